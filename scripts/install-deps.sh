@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need,
+# and only those that are missing. Every entry point runs it first.
+set -euo pipefail
+
+packages=(
+  # Building.
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins
+  # Tests, benchmarks and the fuzzer.
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # The real-window tests and screenshots.
+  xvfb openbox xdotool x11-utils imagemagick
+  # The window's Japanese proportional gothic font.
+  fonts-vlgothic
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "install-deps: these packages are missing and installing them needs root or sudo:" >&2
+  echo "  ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
