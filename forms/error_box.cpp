@@ -1,0 +1,128 @@
+#include "forms/error_box.h"
+
+#include <QFontMetrics>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+namespace {
+
+// The text area may take this share of the screen before it wraps or
+// scrolls, which leaves room for the icon, the button and the frame.
+constexpr double kMaximumWidthShare = 0.5;
+constexpr double kMaximumHeightShare = 0.6;
+
+// Room beside the caption for the window manager's buttons.
+constexpr int kCaptionAllowance = 50;
+
+}  // namespace
+
+ErrorBox::ErrorBox(const QString& caption, const QString& message,
+                   QScreen* screen)
+    : message_(message),
+      icon_(new QLabel(this)),
+      text_(new QTextEdit(this)),
+      ok_(new QPushButton(this)) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(caption);
+  setModal(true);
+  if (screen) setScreen(screen);
+
+  const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  icon_->setPixmap(style()
+                       ->standardIcon(QStyle::SP_MessageBoxCritical)
+                       .pixmap(icon_size, icon_size));
+  icon_->setAlignment(Qt::AlignTop);
+
+  // A read-only text view rather than a label: a label cannot break a word
+  // that is wider than the screen, and it cannot scroll.
+  text_->setReadOnly(true);
+  text_->setAcceptRichText(false);
+  text_->setPlainText(message);
+  text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text_->setFrameShape(QFrame::NoFrame);
+  text_->setFocusPolicy(Qt::NoFocus);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->viewport()->setAutoFillBackground(false);
+  text_->document()->setDocumentMargin(0);
+
+  const QRect available =
+      (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+  const int maximum_width =
+      static_cast<int>(available.width() * kMaximumWidthShare);
+  const int maximum_height =
+      static_cast<int>(available.height() * kMaximumHeightShare);
+  // Measured on a document of its own: the view's document follows the
+  // view's width, which is what is being worked out here.
+  QTextDocument measure;
+  measure.setDefaultFont(text_->font());
+  measure.setDocumentMargin(0);
+  QTextOption wrapping = measure.defaultTextOption();
+  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  measure.setDefaultTextOption(wrapping);
+  measure.setPlainText(message);
+  // Like the desktop's message boxes, the box is wide enough for its caption.
+  const int caption_width =
+      QFontMetrics(font()).horizontalAdvance(caption) + kCaptionAllowance;
+  const int natural_width =
+      static_cast<int>(std::ceil(measure.idealWidth())) + 1;
+  const int width =
+      std::clamp(std::max(natural_width, caption_width), 1, maximum_width);
+  measure.setTextWidth(width);
+  const int natural_height =
+      static_cast<int>(std::ceil(measure.size().height()));
+  const bool scrolls = natural_height > maximum_height;
+  text_->setFixedSize(
+      width + (scrolls ? text_->verticalScrollBar()->sizeHint().width() : 0),
+      std::min(natural_height, maximum_height));
+
+  ok_->setText(QDialogButtonBox::tr("OK"));
+  ok_->setDefault(true);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(ok_, QDialogButtonBox::AcceptRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(icon_, 0, Qt::AlignTop);
+  body->addWidget(text_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  ok_->setFocus();
+}
+
+QString ErrorBox::ClipboardText() const {
+  const QString line = QStringLiteral("---------------------------\n");
+  return line + windowTitle() + u'\n' + line + Message() + u'\n' + line +
+         ok_->text().remove(u'&') + QStringLiteral("   \n") + line;
+}
+
+void ErrorBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QString selected = text_->textCursor().selectedText();
+    QGuiApplication::clipboard()->setText(
+        selected.isEmpty() ? ClipboardText()
+                           : selected.replace(QChar::ParagraphSeparator, u'\n'));
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace forms

@@ -1,0 +1,49 @@
+// The modal error box: the stop icon, the message as plain text and a single
+// OK button. It lays itself out to fit the screen and copies itself to the
+// clipboard on Ctrl+C; where it appears and what it blocks is left to the
+// caller.
+#ifndef NEXTYEAR_FORMS_ERROR_BOX_H_
+#define NEXTYEAR_FORMS_ERROR_BOX_H_
+
+#include <QDialog>
+#include <QString>
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QScreen;
+class QTextEdit;
+
+namespace forms {
+
+class ErrorBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  // A box captioned `caption` showing `message` exactly as given: markup,
+  // entities and control characters are not interpreted. A message too large
+  // for `screen` wraps, breaking words where it must, and scrolls.
+  ErrorBox(const QString& caption, const QString& message, QScreen* screen);
+
+  const QString& Message() const { return message_; }
+  const QLabel* Icon() const { return icon_; }
+  QPushButton* OkButton() const { return ok_; }
+
+  // What Ctrl+C puts on the clipboard when no text is selected: the caption,
+  // the message and the button, between dashed lines, as desktop message
+  // boxes copy themselves.
+  QString ClipboardText() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString message_;
+  QLabel* icon_;
+  QTextEdit* text_;
+  QPushButton* ok_;
+};
+
+}  // namespace forms
+
+#endif  // NEXTYEAR_FORMS_ERROR_BOX_H_

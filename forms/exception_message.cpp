@@ -1,0 +1,29 @@
+#include "forms/exception_message.h"
+
+namespace forms {
+namespace {
+
+constexpr bool IsContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string MessageWithFullStop(std::string_view message) {
+  std::string result(message);
+  if (message.empty()) return result;
+
+  // A UTF-8 character is at most four bytes: its lead byte and up to three
+  // continuation bytes.
+  std::size_t start = message.size() - 1;
+  while (start > 0 && message.size() - start < 4 &&
+         IsContinuationByte(message[start])) {
+    --start;
+  }
+  // char_traits<char> compares as unsigned char, so bytes from 0x80 on sort
+  // after ".".
+  if (message.substr(start).compare(".") > 0) result += '.';
+  return result;
+}
+
+}  // namespace forms

@@ -1,0 +1,18 @@
+// The event type of the controls: a handler called with the component that
+// raised the event.
+#ifndef NEXTYEAR_FORMS_NOTIFY_EVENT_H_
+#define NEXTYEAR_FORMS_NOTIFY_EVENT_H_
+
+#include <QObject>
+#include <functional>
+
+namespace forms {
+
+using TObject = QObject;
+
+// An empty TNotifyEvent means the event has no handler.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+}  // namespace forms
+
+#endif  // NEXTYEAR_FORMS_NOTIFY_EVENT_H_

@@ -1,0 +1,20 @@
+#include "ui/form_next_year.h"
+
+#include "core/next_year.h"
+
+TFormNextYear* FormNextYear = nullptr;
+
+void TFormNextYear::ButtonNextClick([[maybe_unused]] forms::TObject* Sender) {
+  EditNextYear->SetText(nextyear::NextYearMessage(EditThisYear->Text()));
+}
+
+const forms::FormClass& TFormNextYear::Published() {
+  static const forms::FormClass published = {
+      QStringLiteral("TFormNextYear"),
+      QStringLiteral(":/ui/form_next_year.json"),
+      {forms::Field("EditThisYear", &TFormNextYear::EditThisYear),
+       forms::Field("EditNextYear", &TFormNextYear::EditNextYear),
+       forms::Field("ButtonNext", &TFormNextYear::ButtonNext)},
+      {forms::Handler("ButtonNextClick", &TFormNextYear::ButtonNextClick)}};
+  return published;
+}
