@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server: Xvfb on a free display, with the
+# openbox window manager unless --no-window-manager comes first. Everything
+# started here ends with the command, whose exit status this returns.
+set -euo pipefail
+
+window_manager=openbox
+if [[ ${1:-} == --no-window-manager ]]; then
+  window_manager=
+  shift
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+if [[ ! -s $work/display ]]; then
+  echo "x11_session: Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+if [[ -n $window_manager ]]; then
+  openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # The window manager is ready once it announces itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+fi
+
+status=0
+"$@" || status=$?
+exit "$status"

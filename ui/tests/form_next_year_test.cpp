@@ -1,0 +1,428 @@
+// The program's window driven through its top-level QWindow, the way the
+// platform delivers a user's input, so that focus and modality apply.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "forms/application.h"
+#include "forms/error_box.h"
+#include "forms/form_description.h"
+#include "ui/form_next_year.h"
+
+using forms::ErrorBox;
+
+namespace {
+
+struct SeenBox {
+  QString caption;
+  QString message;
+  bool critical_icon = false;
+  bool on_screen = false;
+  bool blocks_main_window = false;
+};
+
+// Waits for the next error box, notes what it shows, and closes it with OK
+// as a user would: from a timer, because the box runs its own modal loop.
+class ErrorBoxCloser {
+ public:
+  explicit ErrorBoxCloser(QWidget* main_window) : main_window_(main_window) {
+    Poll();
+  }
+
+  std::optional<SeenBox> seen;
+  int boxes = 0;
+
+ private:
+  void Poll() {
+    QTimer::singleShot(5, [this] {
+      auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) {
+        if (++polls_ < 1000) Poll();
+        return;
+      }
+      ++boxes;
+      SeenBox noted;
+      noted.caption = box->windowTitle();
+      noted.message = box->Message();
+      const QStyle* style = box->style();
+      const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+      noted.critical_icon =
+          box->Icon()->pixmap().toImage() ==
+          style->standardIcon(QStyle::SP_MessageBoxCritical)
+              .pixmap(size, size)
+              .toImage();
+      noted.on_screen =
+          box->screen()->availableGeometry().contains(box->frameGeometry());
+      // A blocked window ignores input: Tab sent to it moves no focus.
+      QWidget* focus_before = main_window_->focusWidget();
+      QTest::keyClick(main_window_->windowHandle(), Qt::Key_Tab);
+      noted.blocks_main_window = main_window_->focusWidget() == focus_before;
+      seen = noted;
+      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+  }
+
+  QPointer<QWidget> main_window_;
+  int polls_ = 0;
+};
+
+}  // namespace
+
+class FormNextYearTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void readsItsDescription();
+  void tabCycle_data();
+  void tabCycle();
+  void activation_data();
+  void activation();
+  void returnHeldDownClicksOnce();
+  void sentenceForTheYear_data();
+  void sentenceForTheYear();
+  void sameTextLeavesTheLowerBoxUntouched();
+  void failureShowsTheErrorBoxAndChangesNothing();
+  void typedTextIsNeverMarkup();
+  void severalFailuresEachShowABox();
+  void focusReturnsToTheButtonAfterTheBox();
+  void mousePressPlacesTheCaret();
+
+ private:
+  void Type(const QString& text);
+  QWindow* Window() const { return form_->windowHandle(); }
+  QWidget* Focused() const { return QApplication::focusWidget(); }
+
+  std::unique_ptr<TFormNextYear> form_;
+};
+
+void FormNextYearTest::initTestCase() { forms::Application->Initialize(); }
+
+void FormNextYearTest::init() {
+  form_ = forms::CreateFormFromDescription<TFormNextYear>();
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void FormNextYearTest::cleanup() { form_.reset(); }
+
+void FormNextYearTest::Type(const QString& text) {
+  QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void FormNextYearTest::readsItsDescription() {
+  QCOMPARE(form_->objectName(), QStringLiteral("FormNextYear"));
+  QCOMPARE(form_->windowTitle(), QStringLiteral("来年を求めるプログラム"));
+  QCOMPARE(form_->ButtonNext->text(), QStringLiteral("来年"));
+  QVERIFY(form_->EditThisYear->text().isEmpty());
+  QVERIFY(form_->EditNextYear->text().isEmpty());
+  QCOMPARE(form_->EditThisYear->geometry(), QRect(16, 16, 121, 20));
+  QCOMPARE(form_->EditNextYear->geometry(), QRect(16, 48, 121, 20));
+  QCOMPARE(form_->ButtonNext->geometry(), QRect(152, 32, 75, 25));
+  QCOMPARE(form_->Client()->size(), QSize(227, 68));
+  // The offscreen platform draws a thin frame of its own; frame and client
+  // area together keep the outer size.
+  QCOMPARE(form_->frameGeometry().size(), QSize(250, 108));
+  QCOMPARE(form_->font().pixelSize(), 12);
+  QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("VL PGothic"));
+  QCOMPARE(form_->palette().color(QPalette::Window),
+           form_->palette().color(QPalette::Button));
+  QVERIFY(!form_->ButtonNext->isDefault());
+  QVERIFY(!form_->ButtonNext->autoDefault());
+  // The first activation focuses the first control in tab order.
+  QCOMPARE(Focused(), form_->EditThisYear);
+}
+
+void FormNextYearTest::tabCycle_data() {
+  QTest::addColumn<QTestEventList>("keys");
+  QTest::addColumn<QString>("focused");
+  QTest::addColumn<bool>("text_selected");
+
+  auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>
+                     presses) {
+    QTestEventList list;
+    for (const auto& [key, modifiers] : presses) list.addKeyClick(key, modifiers);
+    return list;
+  };
+  constexpr auto none = Qt::NoModifier;
+  QTest::newRow("tab moves to the lower box and selects")
+      << keys({{Qt::Key_Tab, none}}) << "EditNextYear" << true;
+  QTest::newRow("tab twice reaches the button")
+      << keys({{Qt::Key_Tab, none}, {Qt::Key_Tab, none}}) << "ButtonNext"
+      << false;
+  QTest::newRow("tab from the button returns to the upper box and selects")
+      << keys({{Qt::Key_Tab, none}, {Qt::Key_Tab, none}, {Qt::Key_Tab, none}})
+      << "EditThisYear" << true;
+  QTest::newRow("shift+tab from the upper box goes to the button")
+      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}}) << "ButtonNext" << false;
+  QTest::newRow("shift+tab back from the button selects the lower box")
+      << keys({{Qt::Key_Backtab, Qt::ShiftModifier},
+               {Qt::Key_Backtab, Qt::ShiftModifier}})
+      << "EditNextYear" << true;
+  QTest::newRow("ctrl+tab does not move")
+      << keys({{Qt::Key_Tab, Qt::ControlModifier}}) << "EditThisYear" << false;
+  QTest::newRow("alt+tab does not move")
+      << keys({{Qt::Key_Tab, Qt::AltModifier}}) << "EditThisYear" << false;
+  QTest::newRow("alt+shift+tab does not move")
+      << keys({{Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier}})
+      << "EditThisYear" << false;
+  QTest::newRow("arrows in a box move the caret, not the focus")
+      << keys({{Qt::Key_Right, none},
+               {Qt::Key_Down, none},
+               {Qt::Key_Left, none},
+               {Qt::Key_Up, none}})
+      << "EditThisYear" << false;
+  QTest::newRow("right from the button goes to the upper box and selects")
+      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Right, none}})
+      << "EditThisYear" << true;
+  QTest::newRow("down from the button goes to the upper box")
+      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Down, none}})
+      << "EditThisYear" << true;
+  QTest::newRow("left from the button goes to the lower box")
+      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left, none}})
+      << "EditNextYear" << true;
+  QTest::newRow("up from the button goes to the lower box")
+      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Up, none}})
+      << "EditNextYear" << true;
+  QTest::newRow("alt+arrow on the button does not move")
+      << keys({{Qt::Key_Backtab, Qt::ShiftModifier},
+               {Qt::Key_Right, Qt::AltModifier}})
+      << "ButtonNext" << false;
+  QTest::newRow("escape and F1 do nothing")
+      << keys({{Qt::Key_Escape, none}, {Qt::Key_F1, none}}) << "EditThisYear"
+      << false;
+}
+
+void FormNextYearTest::tabCycle() {
+  QFETCH(QTestEventList, keys);
+  QFETCH(QString, focused);
+  QFETCH(bool, text_selected);
+
+  form_->EditThisYear->setText(QStringLiteral("2026"));
+  form_->EditNextYear->setText(QStringLiteral("来年は2027年です。"));
+  form_->EditThisYear->setCursorPosition(2);
+  // No widget: each key goes to whichever control has the focus then.
+  keys.simulate(nullptr);
+
+  QVERIFY(Focused());
+  QCOMPARE(Focused()->objectName(), focused);
+  QVERIFY(form_->isVisible());
+  if (auto* edit = qobject_cast<QLineEdit*>(Focused())) {
+    QCOMPARE(edit->selectedText() == edit->text(), text_selected);
+  }
+  // A box without the focus shows no selection.
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(form_->EditThisYear),
+                          static_cast<QLineEdit*>(form_->EditNextYear)}) {
+    if (edit != Focused()) QVERIFY(!edit->hasSelectedText());
+  }
+}
+
+void FormNextYearTest::activation_data() {
+  QTest::addColumn<QTestEventList>("keys");
+  QTest::addColumn<int>("clicks");
+
+  auto on_button = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTestEventList list;
+    list.addKeyClick(Qt::Key_Backtab, Qt::ShiftModifier);
+    list.addKeyClick(key, modifiers);
+    return list;
+  };
+  QTest::newRow("return on the button")
+      << on_button(Qt::Key_Return, Qt::NoModifier) << 1;
+  QTest::newRow("keypad enter on the button")
+      << on_button(Qt::Key_Enter, Qt::KeypadModifier) << 1;
+  QTest::newRow("space on the button")
+      << on_button(Qt::Key_Space, Qt::NoModifier) << 1;
+  QTest::newRow("shift+return on the button does nothing")
+      << on_button(Qt::Key_Return, Qt::ShiftModifier) << 0;
+  QTest::newRow("ctrl+return on the button does nothing")
+      << on_button(Qt::Key_Return, Qt::ControlModifier) << 0;
+  QTest::newRow("alt+return on the button does nothing")
+      << on_button(Qt::Key_Return, Qt::AltModifier) << 0;
+  QTest::newRow("ctrl+keypad enter on the button does nothing")
+      << on_button(Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier)
+      << 0;
+
+  QTestEventList in_upper_box;
+  in_upper_box.addKeyClick(Qt::Key_Return);
+  in_upper_box.addKeyClick(Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::newRow("return in the upper box does nothing") << in_upper_box << 0;
+
+  QTestEventList in_lower_box;
+  in_lower_box.addKeyClick(Qt::Key_Tab);
+  in_lower_box.addKeyClick(Qt::Key_Return);
+  QTest::newRow("return in the lower box does nothing") << in_lower_box << 0;
+
+}
+
+void FormNextYearTest::activation() {
+  QFETCH(QTestEventList, keys);
+  QFETCH(int, clicks);
+
+  int handled = 0;
+  const forms::TNotifyEvent handler = form_->ButtonNext->OnClick;
+  form_->ButtonNext->OnClick = [&](forms::TObject* sender) {
+    QCOMPARE(sender, form_->ButtonNext);
+    ++handled;
+    handler(sender);
+  };
+  Type(QStringLiteral("2026"));
+  keys.simulate(nullptr);
+  QCOMPARE(handled, clicks);
+  QCOMPARE(form_->EditNextYear->text(),
+           clicks ? QStringLiteral("来年は2027年です。") : QString());
+}
+
+void FormNextYearTest::returnHeldDownClicksOnce() {
+  int handled = 0;
+  form_->ButtonNext->OnClick = [&](forms::TObject*) { ++handled; };
+  form_->ButtonNext->setFocus(Qt::TabFocusReason);
+  for (bool repeat : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                    QStringLiteral("\r"), repeat);
+    QApplication::sendEvent(form_->ButtonNext, &press);
+  }
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+                    QStringLiteral("\r"));
+  QApplication::sendEvent(form_->ButtonNext, &release);
+  QCOMPARE(handled, 1);
+}
+
+void FormNextYearTest::sentenceForTheYear_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("sentence");
+  QTest::newRow("ordinary year") << "2026" << "来年は2027年です。";
+  QTest::newRow("padded hexadecimal") << "  $7FFFFFFF"
+                                      << "来年は-2147483648年です。";
+}
+
+void FormNextYearTest::sentenceForTheYear() {
+  QFETCH(QString, typed);
+  QFETCH(QString, sentence);
+  Type(typed);
+  QTest::mouseClick(Window(), Qt::LeftButton, {},
+                    form_->ButtonNext->mapTo(form_.get(),
+                                             form_->ButtonNext->rect().center()));
+  QCOMPARE(form_->EditNextYear->text(), sentence);
+  QCOMPARE(form_->EditThisYear->text(), typed);
+  // After an activation the focus stays on the button.
+  QCOMPARE(Focused(), form_->ButtonNext);
+}
+
+void FormNextYearTest::sameTextLeavesTheLowerBoxUntouched() {
+  Type(QStringLiteral("98"));
+  QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(Window(), Qt::Key_Return);
+  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は99年です。"));
+
+  // The user edits the lower box and leaves a caret and selection in it.
+  QTest::keyClick(Window(), Qt::Key_Left);
+  QCOMPARE(Focused(), form_->EditNextYear);
+  QTest::keyClick(Window(), Qt::Key_End);
+  QTest::keyClicks(Focused(), QStringLiteral("x"));
+  QTest::keyClick(Window(), Qt::Key_Backspace);
+  form_->EditNextYear->setSelection(3, 2);
+  const bool undo_available = form_->EditNextYear->isUndoAvailable();
+  QVERIFY(undo_available);
+
+  form_->ButtonNext->Click();
+  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は99年です。"));
+  QCOMPARE(form_->EditNextYear->selectionStart(), 3);
+  QCOMPARE(form_->EditNextYear->selectedText(), QStringLiteral("99"));
+  QCOMPARE(form_->EditNextYear->isUndoAvailable(), undo_available);
+
+  // Text typed into the lower box is replaced whole by the next success.
+  form_->EditNextYear->setText(QStringLiteral("mine"));
+  form_->ButtonNext->Click();
+  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は99年です。"));
+}
+
+void FormNextYearTest::failureShowsTheErrorBoxAndChangesNothing() {
+  Type(QStringLiteral("2026"));
+  form_->ButtonNext->Click();
+  form_->EditThisYear->setText(QStringLiteral("98 "));
+
+  ErrorBoxCloser closer(form_.get());
+  QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(Window(), Qt::Key_Return);
+
+  QCOMPARE(closer.boxes, 1);
+  QVERIFY(closer.seen);
+  QCOMPARE(closer.seen->caption, forms::Application->Title());
+  QCOMPARE(closer.seen->message, QStringLiteral("'98 ' は整数ではありません."));
+  QVERIFY(closer.seen->blocks_main_window);
+  QVERIFY(closer.seen->critical_icon);
+  QVERIFY(closer.seen->on_screen);
+  QCOMPARE(form_->EditThisYear->text(), QStringLiteral("98 "));
+  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は2027年です。"));
+
+  // The failure leaves no trace: the next success shows its sentence.
+  form_->EditThisYear->setText(QStringLiteral("-1"));
+  QTest::keyClick(Window(), Qt::Key_Space);
+  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は0年です。"));
+}
+
+void FormNextYearTest::typedTextIsNeverMarkup() {
+  const QString typed = QStringLiteral("<b>1</b> a < b &amp; %s %n {}");
+  form_->EditThisYear->setText(typed);
+  ErrorBoxCloser closer(form_.get());
+  form_->ButtonNext->Click();
+  QVERIFY(closer.seen);
+  QCOMPARE(closer.seen->message,
+           u'\'' + typed + QStringLiteral("' は整数ではありません."));
+}
+
+void FormNextYearTest::severalFailuresEachShowABox() {
+  ErrorBoxCloser closer(form_.get());
+  QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(Window(), Qt::Key_Return);
+  QCOMPARE(closer.boxes, 1);
+  QCOMPARE(closer.seen->message, QStringLiteral("'' は整数ではありません."));
+
+  ErrorBoxCloser second(form_.get());
+  QTest::keyClick(Window(), Qt::Key_Space);
+  QCOMPARE(second.boxes, 1);
+  QVERIFY(form_->EditNextYear->text().isEmpty());
+}
+
+void FormNextYearTest::focusReturnsToTheButtonAfterTheBox() {
+  form_->EditThisYear->insert(QStringLiteral("平成"));
+  ErrorBoxCloser closer(form_.get());
+  QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(Window(), Qt::Key_Return);
+  QVERIFY(closer.seen);
+  QCOMPARE(closer.seen->message, QStringLiteral("'平成' は整数ではありません."));
+
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QCOMPARE(Focused(), form_->ButtonNext);
+  QVERIFY(!form_->EditThisYear->hasSelectedText());
+  QCOMPARE(form_->EditThisYear->text(), QStringLiteral("平成"));
+}
+
+void FormNextYearTest::mousePressPlacesTheCaret() {
+  form_->EditNextYear->setText(QStringLiteral("来年は2027年です。"));
+  const QPoint inside =
+      form_->EditNextYear->mapTo(form_.get(), QPoint(30, 10));
+  QTest::mouseClick(Window(), Qt::LeftButton, {}, inside);
+  QCOMPARE(Focused(), form_->EditNextYear);
+  QVERIFY(!form_->EditNextYear->hasSelectedText());
+  QVERIFY(form_->EditNextYear->cursorPosition() > 0);
+}
+
+QTEST_MAIN(FormNextYearTest)
+#include "form_next_year_test.moc"
