@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
 # and only those that are missing. Every entry point runs it first.
+#
+# Usage: install-deps.sh [--vnc]
+#   --vnc  also the VNC server that runs the program where there is no display
 set -euo pipefail
 
 packages=(
@@ -10,10 +13,13 @@ packages=(
   # Tests, benchmarks and the fuzzer.
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # The real-window tests and screenshots.
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils xclip imagemagick
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
 )
+if [[ ${1:-} == --vnc ]]; then
+  packages+=(tigervnc-standalone-server tigervnc-tools)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -38,7 +38,7 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
 if [[ -n $window_manager ]]; then
-  openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   # The window manager is ready once it announces itself on the root window.
   for _ in $(seq 100); do

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Drives the built program as a user would, on the X server and window
+# manager that x11_session.sh provides: xdotool types and presses keys, the
+# clipboard (xclip) shows what the boxes hold, and screenshots of the window
+# and of the error box are left in the output folder.
+#
+# Usage: real_window_test.sh PROGRAM OUTPUT_FOLDER
+set -uo pipefail
+
+program=$1
+output=$2
+mkdir -p "$output"
+
+caption="来年を求めるプログラム"
+title="Nextyear"
+failures=0
+passes=0
+program_pid=
+
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passes=$((passes + 1))
+    echo "ok: $what"
+  else
+    failures=$((failures + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+equals() { [[ $1 == "$2" ]] || { echo "  expected: $2"; echo "  actual:   $1"; return 1; }; }
+
+# Waits for a visible window whose name is exactly $1 and prints its id.
+wait_for_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_until_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for the program to exit and sets exit_status to its status.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    kill -KILL "$program_pid"
+    exit_status="still running"
+    return
+  fi
+  exit_status=0
+  wait "$program_pid" || exit_status=$?
+}
+
+start_program() {
+  "$program" &
+  program_pid=$!
+  window=$(wait_for_window "$caption") || {
+    echo "FAILED: the window did not appear"
+    exit 1
+  }
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  sleep 0.3
+}
+
+# The outer size: the client area plus the frame the window manager reports.
+outer_size() {
+  local width height left right top bottom
+  width=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+  height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+    sed -e 's/.*= //' -e 's/,//g')
+  echo "$((width + left + right))x$((height + top + bottom))"
+}
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+
+set_clipboard() { printf '%s' "$1" | xclip -selection clipboard -i; }
+
+# Selects the whole of the lower box from the button and copies it.
+copy_lower_box() {
+  xdotool key Left ctrl+a ctrl+c
+  sleep 0.2
+  clipboard
+}
+
+screenshot() { import -window root "$output/$1.png"; }
+
+start_program
+check "outer size with the window manager's frame is 250x108" \
+  equals "$(outer_size "$window")" "250x108"
+check "the desktop sees the application as $title" \
+  equals "$(xprop -id "$window" WM_CLASS)" "WM_CLASS(STRING) = \"Nextyear\", \"$title\""
+check "the window shows the application icon" \
+  bash -c "xprop -id $window _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
+
+xdotool type --delay 50 "2026"
+xdotool key Tab Tab Return
+sleep 0.3
+screenshot window
+check "typing 2026 and Tab Tab Return shows the sentence" \
+  equals "$(copy_lower_box)" "来年は2027年です。"
+
+# From the lower box back to the upper one, replace its text by pasting,
+# then on to the button.
+xdotool key shift+Tab
+set_clipboard "平成"
+xdotool key ctrl+v Tab Tab Return
+box=$(wait_for_window "$title")
+check "text that is not a whole number brings up the error box" test -n "$box"
+sleep 0.3
+screenshot error_box
+set_clipboard ""
+xdotool key ctrl+c
+sleep 0.2
+check "Ctrl+C copies the error box" equals "$(clipboard)" \
+  "$(printf '%s\n' --------------------------- "$title" --------------------------- \
+    "'平成' は整数ではありません." --------------------------- "OK   " ---------------------------)"
+xdotool key Return
+check "Return closes the error box" wait_until_gone "$title"
+sleep 0.3
+xdotool key space
+box=$(wait_for_window "$title")
+check "the focus is back on the button: Space computes again" test -n "$box"
+xdotool key Escape
+wait_until_gone "$title"
+sleep 0.3
+check "the failures left the lower box as it was" \
+  equals "$(copy_lower_box)" "来年は2027年です。"
+
+xdotool windowminimize --sync "$window"
+check "minimising hides the window" \
+  bash -c "xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 0.3
+check "restoring shows it again at its size" \
+  bash -c "! xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN &&
+           [[ \$(xwininfo -id $window | awk '/Map State:/ {print \$3}') == IsViewable ]]"
+check "restored outer size is still 250x108" \
+  equals "$(outer_size "$window")" "250x108"
+
+xdotool windowactivate --sync "$window" key alt+F4
+wait_for_exit
+check "closing the window ends the program with 0" equals "$exit_status" 0
+
+start_program
+xdotool key Tab Tab Return
+wait_for_window "$title" >/dev/null
+kill -TERM "$program_pid"
+wait_for_exit
+check "SIGTERM with the error box open ends the program with 0" \
+  equals "$exit_status" 0
+
+echo "$passes passed, $failures failed"
+[[ $failures -eq 0 ]]
