@@ -3,6 +3,7 @@
 # none, it offers a VNC display that only this machine can reach.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/x_display.sh
 
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
@@ -38,16 +39,7 @@ chmod 600 "$work/password"
 Xvnc -displayfd 3 -localhost -SecurityTypes VncAuth -PasswordFile "$work/password" \
   -geometry 1024x768 -depth 24 3>"$work/display" 2>"$work/xvnc.log" &
 pids+=($!)
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-  echo "run: the VNC server did not start:" >&2
-  cat "$work/xvnc.log" >&2
-  exit 1
-fi
-display=$(head -n 1 "$work/display")
+display=$(wait_for_display "$work/display" "$work/xvnc.log") || exit 1
 export DISPLAY=":$display"
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)

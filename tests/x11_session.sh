@@ -3,6 +3,7 @@
 # openbox window manager unless --no-window-manager comes first. Everything
 # started here ends with the command, whose exit status this returns.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/x_display.sh"
 
 window_manager=openbox
 if [[ ${1:-} == --no-window-manager ]]; then
@@ -23,16 +24,8 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
   3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-  echo "x11_session: Xvfb did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+display=$(wait_for_display "$work/display" "$work/xvfb.log") || exit 1
+export DISPLAY=":$display"
 
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
