@@ -66,7 +66,7 @@ wait_for_exit() {
 }
 
 start_program() {
-  "$program" &
+  "$program" "$@" &
   program_pid=$!
   window=$(wait_for_window "$caption") || {
     echo "FAILED: the window did not appear"
@@ -156,13 +156,22 @@ xdotool windowactivate --sync "$window" key alt+F4
 wait_for_exit
 check "closing the window ends the program with 0" equals "$exit_status" 0
 
-start_program
+# The toolkit's own options must not reach it: the program reads no
+# command line.
+start_program -platform offscreen -style windows --help
 xdotool key Tab Tab Return
 wait_for_window "$title" >/dev/null
 kill -TERM "$program_pid"
 wait_for_exit
-check "SIGTERM with the error box open ends the program with 0" \
+check "arguments are ignored, and SIGTERM with the error box open ends the program with 0" \
   equals "$exit_status" 0
+
+for signal in INT HUP; do
+  start_program
+  kill -"$signal" "$program_pid"
+  wait_for_exit
+  check "SIG$signal ends the program with 0" equals "$exit_status" 0
+done
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -80,6 +80,10 @@ void FormDescriptionTest::bindsComponentsAndHandlersByName() {
            (std::vector<QWidget*>{form.ButtonGo, form.EditName}));
   // An edit box's height follows its font, whatever the description says.
   QCOMPARE(form.EditName->height(), QFontMetrics(form.font()).height() + 8);
+  QFont larger = form.font();
+  larger.setPixelSize(24);
+  form.setFont(larger);
+  QCOMPARE(form.EditName->height(), QFontMetrics(larger).height() + 8);
   form.ButtonGo->click();
   QCOMPARE(form.clicks, 1);
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -30,6 +32,7 @@ struct SeenBox {
   bool critical_icon = false;
   bool on_screen = false;
   bool blocks_main_window = false;
+  bool mouse_grabbed = false;
 };
 
 // Waits for the next error box, notes what it shows, and closes it with OK
@@ -62,6 +65,7 @@ class ErrorBoxCloser {
           style->standardIcon(QStyle::SP_MessageBoxCritical)
               .pixmap(size, size)
               .toImage();
+      noted.mouse_grabbed = QWidget::mouseGrabber() != nullptr;
       noted.on_screen =
           box->screen()->availableGeometry().contains(box->frameGeometry());
       // A blocked window ignores input: Tab sent to it moves no focus.
@@ -101,6 +105,7 @@ class FormNextYearTest : public QObject {
   void severalFailuresEachShowABox();
   void focusReturnsToTheButtonAfterTheBox();
   void mousePressPlacesTheCaret();
+  void scrollsWhenSmallerThanTheControls();
 
  private:
   void Type(const QString& text);
@@ -357,11 +362,14 @@ void FormNextYearTest::failureShowsTheErrorBoxAndChangesNothing() {
   form_->ButtonNext->Click();
   form_->EditThisYear->setText(QStringLiteral("98 "));
 
+  // Whatever held the mouse is made to let go before the box appears.
+  form_->EditThisYear->grabMouse();
   ErrorBoxCloser closer(form_.get());
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(Window(), Qt::Key_Return);
 
   QCOMPARE(closer.boxes, 1);
+  QVERIFY(!closer.seen->mouse_grabbed);
   QVERIFY(closer.seen);
   QCOMPARE(closer.seen->caption, forms::Application->Title());
   QCOMPARE(closer.seen->message, QStringLiteral("'98 ' は整数ではありません."));
@@ -422,6 +430,29 @@ void FormNextYearTest::mousePressPlacesTheCaret() {
   QCOMPARE(Focused(), form_->EditNextYear);
   QVERIFY(!form_->EditNextYear->hasSelectedText());
   QVERIFY(form_->EditNextYear->cursorPosition() > 0);
+}
+
+void FormNextYearTest::scrollsWhenSmallerThanTheControls() {
+  auto* scroll_area = form_->findChild<QScrollArea*>();
+  QVERIFY(scroll_area);
+  QVERIFY(!scroll_area->horizontalScrollBar()->isVisible());
+  QVERIFY(!scroll_area->verticalScrollBar()->isVisible());
+
+  form_->resize(120, 50);
+  QTRY_VERIFY(scroll_area->horizontalScrollBar()->isVisible());
+  QVERIFY(scroll_area->verticalScrollBar()->isVisible());
+  // Tab to a control out of view scrolls it into view; the controls keep
+  // their places on the client area.
+  QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(Focused(), form_->ButtonNext);
+  QVERIFY(scroll_area->horizontalScrollBar()->value() > 0);
+  QCOMPARE(form_->ButtonNext->pos(), QPoint(152, 32));
+
+  form_->resize(400, 200);
+  QTRY_VERIFY(!scroll_area->horizontalScrollBar()->isVisible());
+  QVERIFY(!scroll_area->verticalScrollBar()->isVisible());
+  QCOMPARE(form_->ButtonNext->mapTo(form_.get(), QPoint(0, 0)),
+           QPoint(152, 32));
 }
 
 QTEST_MAIN(FormNextYearTest)
