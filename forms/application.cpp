@@ -47,7 +47,13 @@ TApplication* const Application = &the_application;
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
-  if (toolkit_) Finish();
+  // Reached with the toolkit still running only when something called exit()
+  // from inside the event loop, as Qt does when the connection to the display
+  // breaks. Qt's own globals may be gone by now, so nothing of the toolkit is
+  // touched: the process is ending and takes it all.
+  if (!toolkit_) return;
+  for (auto& form : forms_) static_cast<void>(form.release());
+  static_cast<void>(toolkit_.release());
 }
 
 void TApplication::Initialize() {
