@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # The real-window tests and screenshots.
   xvfb openbox xdotool x11-utils xclip imagemagick
+  # Checking the desktop files and the package.
+  desktop-file-utils appstream dpkg-dev
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
 )
