@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real program: the window after a
+# year was computed, and the error box for text that is not a whole number.
+# Runs on a private X server with openbox.
+#
+# Usage: screenshots.sh [OUTPUT_FOLDER]   (default: docs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ ${1:-} != --inside ]]; then
+  bash scripts/install-deps.sh
+  cmake --preset default >/dev/null
+  cmake --build --preset default >/dev/null
+  exec tests/x11_session.sh bash scripts/screenshots.sh --inside "${1:-docs}"
+fi
+output=$2
+mkdir -p "$output"
+
+# Captures the window with its frame: the frame is openbox's parent window.
+capture() {
+  local frame
+  frame=$(xwininfo -children -id "$1" | awk '/Parent window id:/ {print $4}')
+  import -window "$frame" "$output/$2.png"
+}
+
+wait_for_window() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+build/default/ui/Nextyear &
+program=$!
+trap 'kill "$program" 2>/dev/null' EXIT
+window=$(wait_for_window "来年を求めるプログラム")
+xdotool windowactivate --sync "$window"
+xdotool type --delay 50 "2026"
+xdotool key Tab Tab Return
+sleep 0.3
+capture "$window" window
+
+xdotool key shift+Tab shift+Tab
+printf '%s' "平成" | xclip -selection clipboard -i
+xdotool key ctrl+v Tab Tab Return
+box=$(wait_for_window "Nextyear")
+sleep 0.3
+capture "$box" error_box
+echo "screenshots: $output/window.png $output/error_box.png"
