@@ -1,6 +1,8 @@
 #include "forms/error_box.h"
 
 #include <QFontMetrics>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -25,6 +27,25 @@ namespace {
 constexpr double kMaximumWidthShare = 0.5;
 constexpr double kMaximumHeightShare = 0.6;
 
+// Assistive technology announces the box as an alert, as it does the
+// desktop's own message boxes, rather than as an ordinary dialog.
+QAccessibleInterface* AlertInterface(const QString& class_name,
+                                     QObject* object) {
+  if (class_name != QLatin1String(ErrorBox::staticMetaObject.className()) ||
+      !object || !object->isWidgetType()) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object),
+                               QAccessible::AlertMessage);
+}
+
+// Installed before any object exists: Qt keeps the first interface it makes
+// for an object, and it may make it while the object is still being built.
+[[maybe_unused]] const bool kAlertInterfaceInstalled = [] {
+  QAccessible::installFactory(AlertInterface);
+  return true;
+}();
+
 // Room beside the caption for the window manager's buttons.
 constexpr int kCaptionAllowance = 50;
 
@@ -39,6 +60,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(caption);
+  setAccessibleDescription(message);
   setModal(true);
   if (screen) setScreen(screen);
 
@@ -111,6 +133,12 @@ QString ErrorBox::ClipboardText() const {
   const QString line = QStringLiteral("---------------------------\n");
   return line + windowTitle() + u'\n' + line + Message() + u'\n' + line +
          ok_->text().remove(u'&') + QStringLiteral("   \n") + line;
+}
+
+void ErrorBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void ErrorBox::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,7 @@
 // The modal error box: the stop icon, the message as plain text and a single
-// OK button. It lays itself out to fit the screen and copies itself to the
-// clipboard on Ctrl+C; where it appears and what it blocks is left to the
-// caller.
+// OK button. It lays itself out to fit the screen, copies itself to the
+// clipboard on Ctrl+C and reaches assistive technology as an alert; where it
+// appears and what it blocks is left to the caller.
 #ifndef NEXTYEAR_FORMS_ERROR_BOX_H_
 #define NEXTYEAR_FORMS_ERROR_BOX_H_
 
@@ -12,6 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScreen;
+class QShowEvent;
 class QTextEdit;
 
 namespace forms {
@@ -36,6 +37,7 @@ class ErrorBox : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QString message_;

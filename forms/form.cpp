@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -21,6 +23,25 @@ class ClientScrollArea : public QScrollArea {
  protected:
   void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 };
+
+// A form is an application window to assistive technology, which Qt would
+// otherwise report as a plain filler for a bare top-level widget.
+QAccessibleInterface* WindowInterface(const QString& class_name,
+                                      QObject* object) {
+  if (class_name != QLatin1String(TForm::staticMetaObject.className()) ||
+      !object || !object->isWidgetType()) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object),
+                               QAccessible::Window);
+}
+
+// Installed before any object exists: Qt keeps the first interface it makes
+// for an object, and it may make it while the object is still being built.
+[[maybe_unused]] const bool kWindowInterfaceInstalled = [] {
+  QAccessible::installFactory(WindowInterface);
+  return true;
+}();
 
 constexpr Qt::WindowStates kNotNormal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;

@@ -268,7 +268,9 @@ class Reader {
     QWidget* control = nullptr;
     if (class_name == QLatin1String("TEdit")) {
       ExpectOnly(properties,
-                 {"Left", "Top", "Width", "Height", "TabOrder", "Text"}, name);
+                 {"Left", "Top", "Width", "Height", "TabOrder", "Text",
+                  "AccessibleName"},
+                 name);
       auto* edit = new TEdit(form_.Client());
       if (properties.contains(QLatin1String("Text"))) {
         edit->setText(String(properties, "Text", name));
@@ -276,7 +278,8 @@ class Reader {
       control = edit;
     } else if (class_name == QLatin1String("TButton")) {
       ExpectOnly(properties,
-                 {"Left", "Top", "Width", "Height", "TabOrder", "Caption"},
+                 {"Left", "Top", "Width", "Height", "TabOrder", "Caption",
+                  "AccessibleName"},
                  name);
       auto* button = new TButton(form_.Client());
       if (properties.contains(QLatin1String("Caption"))) {
@@ -288,6 +291,9 @@ class Reader {
                .arg(class_name, name));
     }
     control->setObjectName(name);
+    if (properties.contains(QLatin1String("AccessibleName"))) {
+      control->setAccessibleName(String(properties, "AccessibleName", name));
+    }
     control->setGeometry(Scaled(Integer(properties, "Left", name)),
                          Scaled(Integer(properties, "Top", name)),
                          Scaled(Integer(properties, "Width", name)),

@@ -33,8 +33,8 @@ class FormDescriptionError : public std::runtime_error {
 //                 PixelsPerInch and TextHeight,
 //   "components"  an array of objects with "class" (TEdit or TButton),
 //                 "name", "properties" (Left, Top, Width, Height, TabOrder,
-//                 and Text for TEdit, Caption for TButton) and "events"
-//                 (OnClick for TButton) naming handlers.
+//                 AccessibleName, and Text for TEdit, Caption for TButton)
+//                 and "events" (OnClick for TButton) naming handlers.
 // When the form's font measures another text height than TextHeight, the
 // controls' positions and sizes are scaled by the ratio.
 //

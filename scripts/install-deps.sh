@@ -16,6 +16,8 @@ packages=(
   xvfb openbox xdotool x11-utils xclip imagemagick
   # Checking the desktop files and the package.
   desktop-file-utils appstream dpkg-dev
+  # Reading the program over AT-SPI.
+  dbus-daemon at-spi2-core python3-pyatspi
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
 )
