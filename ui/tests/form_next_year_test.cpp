@@ -102,6 +102,8 @@ class FormNextYearTest : public QObject {
   void sameTextLeavesTheLowerBoxUntouched();
   void failureShowsTheErrorBoxAndChangesNothing();
   void typedTextIsNeverMarkup();
+  void hostileTextIsQuotedExactly_data();
+  void hostileTextIsQuotedExactly();
   void severalFailuresEachShowABox();
   void focusReturnsToTheButtonAfterTheBox();
   void mousePressPlacesTheCaret();
@@ -393,6 +395,41 @@ void FormNextYearTest::typedTextIsNeverMarkup() {
   QVERIFY(closer.seen);
   QCOMPARE(closer.seen->message,
            u'\'' + typed + QStringLiteral("' は整数ではありません."));
+}
+
+void FormNextYearTest::hostileTextIsQuotedExactly_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::newRow("markup") << "<b>1</b><img src=x><script>x</script>";
+  QTest::newRow("format specifiers") << "%s%d%n%x%p{}{0}%%";
+  QTest::newRow("the box's whole capacity of 32767 characters")
+      << QString(32767, u'9');
+  QTest::newRow("control characters") << QStringLiteral("\t1\x01\x1b[31m\x7f");
+  QTest::newRow("right-to-left marks")
+      << QString::fromUtf8("\u202E2026\u200F\u061C");
+  QTest::newRow("emoji") << QString::fromUtf8("😀👨‍👩‍👧2026");
+  QTest::newRow("pasted lines") << "2026\n2027\r\n2028";
+}
+
+// Pasted as a user pastes it; the box quotes exactly what the upper box then
+// holds, stays on the screen, and the window goes on working.
+void FormNextYearTest::hostileTextIsQuotedExactly() {
+  QFETCH(QString, pasted);
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keySequence(Window(), QKeySequence::Paste);
+  const QString held = form_->EditThisYear->text();
+  QVERIFY(!held.isEmpty());
+
+  ErrorBoxCloser closer(form_.get());
+  QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(Window(), Qt::Key_Return);
+  QVERIFY(closer.seen);
+  QCOMPARE(closer.seen->message,
+           u'\'' + held + QStringLiteral("' は整数ではありません."));
+  QVERIFY(closer.seen->on_screen);
+
+  form_->EditThisYear->setText(QStringLiteral("1"));
+  QTest::keyClick(Window(), Qt::Key_Return);
+  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は2年です。"));
 }
 
 void FormNextYearTest::severalFailuresEachShowABox() {
