@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
@@ -20,6 +21,7 @@ namespace forms {
 namespace {
 
 constexpr char kIconResource[] = ":/MAINICON";
+constexpr char kIconFormat[] = "PNG";
 
 // Shown for an exception that carries no message of its own.
 constexpr std::string_view kUnknownException = "不明な例外が発生しました";
@@ -70,8 +72,11 @@ void TApplication::Initialize() {
   QGuiApplication::setDesktopFileName(title_);
   // Closing the main form ends the program, whatever else is open.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Named with its format: for a name without a suffix Qt loads every
+  // image-format plugin to guess it, which costs start-up time.
   if (QFile::exists(QLatin1String(kIconResource))) {
-    QGuiApplication::setWindowIcon(QIcon(QLatin1String(kIconResource)));
+    QGuiApplication::setWindowIcon(
+        QIcon(QPixmap(QLatin1String(kIconResource), kIconFormat)));
   }
   termination_signals_ = new TerminationSignals(qApp);
   // There is nothing to save, and the program is not to be restarted with

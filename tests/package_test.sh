@@ -40,7 +40,7 @@ dpkg-deb -x "$package" "$work/root"
 share=$work/root/usr/share
 for file in usr/bin/Nextyear usr/share/applications/Nextyear.desktop \
   usr/share/metainfo/org.nextyear.Nextyear.metainfo.xml \
-  usr/share/icons/hicolor/32x32/apps/Nextyear.xpm \
+  usr/share/icons/hicolor/32x32/apps/Nextyear.png \
   usr/share/icons/hicolor/48x48/apps/Nextyear.png \
   usr/share/icons/hicolor/256x256/apps/Nextyear.png \
   usr/share/icons/hicolor/scalable/apps/Nextyear.svg; do
