@@ -19,3 +19,13 @@ tests/x11_session.sh "$bench/startup_benchmark" "${STARTUP_RUNS:-15}" \
   program=build/default/ui/Nextyear controls="$bench/bare_qt_controls" \
   bare-qt="$bench/bare_qt_window" \
   bare-x11="$bench/bare_x11_window"
+
+echo
+echo "== one activation"
+"$bench/activation_benchmark" --benchmark_repetitions=9 \
+  --benchmark_report_aggregates_only=true
+
+echo
+echo "== idle"
+tests/x11_session.sh bench/idle_wakeups.sh program=build/default/ui/Nextyear \
+  bare-qt="$bench/bare_qt_window"
