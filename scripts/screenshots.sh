@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real program: the window after a
-# year was computed, and the error box for text that is not a whole number.
+# year was computed, the error box for text that is not a whole number, and
+# the window again at twice the scale.
 # Runs on a private X server with openbox.
 #
 # Usage: screenshots.sh [OUTPUT_FOLDER]   (default: docs)
@@ -31,11 +32,16 @@ wait_for_window() {
   return 1
 }
 
-build/default/ui/Nextyear &
-program=$!
+# Starts the program and waits for its window.
+start() {
+  build/default/ui/Nextyear &
+  program=$!
+  window=$(wait_for_window "来年を求めるプログラム")
+  xdotool windowactivate --sync "$window"
+}
 trap 'kill "$program" 2>/dev/null' EXIT
-window=$(wait_for_window "来年を求めるプログラム")
-xdotool windowactivate --sync "$window"
+
+start
 xdotool type --delay 50 "2026"
 xdotool key Tab Tab Return
 sleep 0.3
@@ -47,4 +53,12 @@ xdotool key ctrl+v Tab Tab Return
 box=$(wait_for_window "Nextyear")
 sleep 0.3
 capture "$box" error_box
-echo "screenshots: $output/window.png $output/error_box.png"
+kill "$program"
+
+export QT_SCALE_FACTOR=2
+start
+xdotool type --delay 50 "2026"
+xdotool key Tab Tab Return
+sleep 0.3
+capture "$window" window_scale2
+echo "screenshots: $output/window.png $output/error_box.png $output/window_scale2.png"
