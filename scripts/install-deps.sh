@@ -9,13 +9,15 @@ set -euo pipefail
 packages=(
   # Building.
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-wayland
   # Tests, benchmarks and the fuzzer.
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # The real-window tests and screenshots.
   xvfb openbox xdotool x11-utils xclip imagemagick
   # Checking the desktop files and the package.
   desktop-file-utils appstream dpkg-dev
+  # The headless Wayland compositor.
+  weston
   # Reading the program over AT-SPI.
   dbus-daemon at-spi2-core python3-pyatspi
   # The window's Japanese proportional gothic font.
