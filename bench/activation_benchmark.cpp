@@ -7,10 +7,10 @@
 #include <QTest>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/median_reporter.h"
 #include "forms/application.h"
 #include "forms/error_box.h"
 #include "forms/form_description.h"
@@ -94,19 +94,6 @@ BENCHMARK(BM_ActivationSuccess)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HandlerOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ActivationFailure)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,8 +111,8 @@ int main(int argc, char** argv) {
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const double success = reporter.medians["BM_ActivationSuccess"];
-  const double failure = reporter.medians["BM_ActivationFailure"];
+  const double success = reporter.Median("BM_ActivationSuccess");
+  const double failure = reporter.Median("BM_ActivationFailure");
   if (success > 0 && failure > 0) {
     std::printf("\nfailure (to the error box shown) / success: %.1fx\n",
                 failure / success);

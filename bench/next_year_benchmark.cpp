@@ -4,7 +4,6 @@
 // benchmarks run interleaved and repeated, and the ratios use medians, so a
 // busy machine slows every side alike.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QString>
 #include <array>
@@ -16,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "core/next_year.h"
 
 namespace {
@@ -120,30 +120,6 @@ BENCHMARK(BM_Floor_Decimal);
 BENCHMARK(BM_Qt_Decimal);
 BENCHMARK(BM_NextYearMessage_Failure);
 BENCHMARK(BM_FailureMessage_NoThrow);
-
-// Keeps the median of each benchmark's repetitions, for the ratios.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  MedianReporter()
-      : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-
-  double Median(const std::string& name) const {
-    const auto found = medians_.find(name);
-    return found == medians_.end() ? 0.0 : found->second;
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
 
 void PrintRatio(const MedianReporter& reporter, const char* what,
                 const char* numerator, const char* denominator,

@@ -1,10 +1,8 @@
 #include "forms/error_box.h"
 
-#include <QFontMetrics>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/accessible_role.h"
+
 namespace forms {
 namespace {
 
@@ -29,22 +29,8 @@ constexpr double kMaximumHeightShare = 0.6;
 
 // Assistive technology announces the box as an alert, as it does the
 // desktop's own message boxes, rather than as an ordinary dialog.
-QAccessibleInterface* AlertInterface(const QString& class_name,
-                                     QObject* object) {
-  if (class_name != QLatin1String(ErrorBox::staticMetaObject.className()) ||
-      !object || !object->isWidgetType()) {
-    return nullptr;
-  }
-  return new QAccessibleWidget(static_cast<QWidget*>(object),
-                               QAccessible::AlertMessage);
-}
-
-// Installed before any object exists: Qt keeps the first interface it makes
-// for an object, and it may make it while the object is still being built.
-[[maybe_unused]] const bool kAlertInterfaceInstalled = [] {
-  QAccessible::installFactory(AlertInterface);
-  return true;
-}();
+[[maybe_unused]] const bool kErrorBoxRoleSet =
+    SetAccessibleRole(ErrorBox::staticMetaObject, QAccessible::AlertMessage);
 
 // Room beside the caption for the window manager's buttons.
 constexpr int kCaptionAllowance = 50;

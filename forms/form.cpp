@@ -1,7 +1,5 @@
 #include "forms/form.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -9,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "forms/accessible_role.h"
 #include "forms/application.h"
 
 namespace forms {
@@ -26,22 +25,8 @@ class ClientScrollArea : public QScrollArea {
 
 // A form is an application window to assistive technology, which Qt would
 // otherwise report as a plain filler for a bare top-level widget.
-QAccessibleInterface* WindowInterface(const QString& class_name,
-                                      QObject* object) {
-  if (class_name != QLatin1String(TForm::staticMetaObject.className()) ||
-      !object || !object->isWidgetType()) {
-    return nullptr;
-  }
-  return new QAccessibleWidget(static_cast<QWidget*>(object),
-                               QAccessible::Window);
-}
-
-// Installed before any object exists: Qt keeps the first interface it makes
-// for an object, and it may make it while the object is still being built.
-[[maybe_unused]] const bool kWindowInterfaceInstalled = [] {
-  QAccessible::installFactory(WindowInterface);
-  return true;
-}();
+[[maybe_unused]] const bool kTFormRoleSet =
+    SetAccessibleRole(TForm::staticMetaObject, QAccessible::Window);
 
 constexpr Qt::WindowStates kNotNormal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;

@@ -5,25 +5,13 @@
 #
 # Usage: package_test.sh BUILD_TREE X11_SESSION
 set -uo pipefail
+source "$(dirname "$0")/checks.sh"
 
 build=$1
 x11_session=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
 
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passes=$((passes + 1))
-    echo "ok: $what"
-  else
-    failures=$((failures + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
@@ -68,5 +56,4 @@ SCRIPT
 check "the installed program opens its window and ends with 0 on SIGTERM" \
   "$x11_session" bash "$work/start.sh" "$work/root/usr/bin/Nextyear"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish_checks

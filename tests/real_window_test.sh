@@ -6,6 +6,7 @@
 #
 # Usage: real_window_test.sh PROGRAM OUTPUT_FOLDER
 set -uo pipefail
+source "$(dirname "$0")/checks.sh"
 
 program=$1
 output=$2
@@ -13,23 +14,9 @@ mkdir -p "$output"
 
 caption="来年を求めるプログラム"
 title="Nextyear"
-failures=0
-passes=0
 program_pid=
 
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passes=$((passes + 1))
-    echo "ok: $what"
-  else
-    failures=$((failures + 1))
-    echo "FAILED: $what"
-  fi
-}
 
-equals() { [[ $1 == "$2" ]] || { echo "  expected: $2"; echo "  actual:   $1"; return 1; }; }
 
 # Waits for a visible window whose name is exactly $1 and prints its id.
 wait_for_window() {
@@ -173,5 +160,4 @@ for signal in INT HUP; do
   check "SIG$signal ends the program with 0" equals "$exit_status" 0
 done
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish_checks
