@@ -107,6 +107,7 @@ class FormNextYearTest : public QObject {
   void severalFailuresEachShowABox();
   void focusReturnsToTheButtonAfterTheBox();
   void mousePressPlacesTheCaret();
+  void noSelectionShowsWhileTheWindowIsInactive();
   void scrollsWhenSmallerThanTheControls();
 
  private:
@@ -467,6 +468,31 @@ void FormNextYearTest::mousePressPlacesTheCaret() {
   QCOMPARE(Focused(), form_->EditNextYear);
   QVERIFY(!form_->EditNextYear->hasSelectedText());
   QVERIFY(form_->EditNextYear->cursorPosition() > 0);
+}
+
+void FormNextYearTest::noSelectionShowsWhileTheWindowIsInactive() {
+  form_->EditThisYear->setText(QStringLiteral("2026"));
+  form_->EditThisYear->selectAll();
+  const QColor highlight =
+      form_->EditThisYear->palette().color(QPalette::Active, QPalette::Highlight);
+  auto shows_highlight = [&] {
+    const QImage image = form_->EditThisYear->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == highlight) return true;
+      }
+    }
+    return false;
+  };
+  QVERIFY(shows_highlight());
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(!shows_highlight());
+  // The selection itself is kept for when the window comes back.
+  QCOMPARE(form_->EditThisYear->selectedText(), QStringLiteral("2026"));
 }
 
 void FormNextYearTest::scrollsWhenSmallerThanTheControls() {
