@@ -11,7 +11,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland
   # Tests, benchmarks and the fuzzer.
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libx11-dev
   # The real-window tests and screenshots.
   xvfb openbox xdotool x11-utils xclip imagemagick
   # Checking the desktop files and the package.
