@@ -34,7 +34,8 @@ void BM_ActivationSuccess(benchmark::State& state) {
     PressReturn();
     state.PauseTiming();
     ReleaseReturn();
-    if (!form->EditNextYear->text().contains(QString::number(year % 3000 + 1))) {
+    if (!form->EditNextYear->text().contains(
+            QString::number(year % 3000 + 1))) {
       state.SkipWithError("the lower box was not updated");
     }
     state.ResumeTiming();

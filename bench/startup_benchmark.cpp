@@ -137,8 +137,8 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "not NAME=PROGRAM: %s\n", argv[i]);
       return 2;
     }
-    programs.push_back({argument.substr(0, equals),
-                        argument.substr(equals + 1), {}, {}});
+    programs.push_back(
+        {argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {

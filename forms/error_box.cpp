@@ -131,8 +131,9 @@ void ErrorBox::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     QString selected = text_->textCursor().selectedText();
     QGuiApplication::clipboard()->setText(
-        selected.isEmpty() ? ClipboardText()
-                           : selected.replace(QChar::ParagraphSeparator, u'\n'));
+        selected.isEmpty()
+            ? ClipboardText()
+            : selected.replace(QChar::ParagraphSeparator, u'\n'));
     event->accept();
     return;
   }

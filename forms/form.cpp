@@ -72,9 +72,8 @@ void TForm::SelectNext(QWidget* current, bool forward) {
 QWidget* TForm::NextFocusable(QWidget* current, bool forward) const {
   const auto count = static_cast<std::ptrdiff_t>(controls_.size());
   const auto found = std::find(controls_.begin(), controls_.end(), current);
-  std::ptrdiff_t index = found == controls_.end()
-                             ? (forward ? -1 : count)
-                             : found - controls_.begin();
+  std::ptrdiff_t index = found == controls_.end() ? (forward ? -1 : count)
+                                                  : found - controls_.begin();
   for (std::ptrdiff_t step = 0; step < count; ++step) {
     index = (index + (forward ? 1 : count - 1)) % count;
     QWidget* candidate = controls_[static_cast<std::size_t>(index)];

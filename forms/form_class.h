@@ -37,17 +37,16 @@ struct FormClass {
 
 template <class Form, class Component>
 PublishedField Field(const char* name, Component* Form::*field) {
-  return {
-      QString::fromUtf8(name),
-      [field](TForm& form, QWidget* component) {
-        auto* typed = dynamic_cast<Component*>(component);
-        if (!typed) return false;
-        static_cast<Form&>(form).*field = typed;
-        return true;
-      },
-      [field](const TForm& form) {
-        return static_cast<const Form&>(form).*field != nullptr;
-      }};
+  return {QString::fromUtf8(name),
+          [field](TForm& form, QWidget* component) {
+            auto* typed = dynamic_cast<Component*>(component);
+            if (!typed) return false;
+            static_cast<Form&>(form).*field = typed;
+            return true;
+          },
+          [field](const TForm& form) {
+            return static_cast<const Form&>(form).*field != nullptr;
+          }};
 }
 
 template <class Form>

@@ -19,9 +19,9 @@ namespace {
 
 // Japanese proportional gothic faces that Debian ships, in order of
 // preference, for a font whose designed face is missing.
-const QStringList kJapaneseFallbacks = {
-    QStringLiteral("VL PGothic"), QStringLiteral("IPAPGothic"),
-    QStringLiteral("Noto Sans CJK JP")};
+const QStringList kJapaneseFallbacks = {QStringLiteral("VL PGothic"),
+                                        QStringLiteral("IPAPGothic"),
+                                        QStringLiteral("Noto Sans CJK JP")};
 
 const std::map<QString, QPalette::ColorRole> kSystemColours = {
     {QStringLiteral("clBtnFace"), QPalette::Button},
@@ -64,9 +64,10 @@ class Reader {
 
     std::vector<Placed> placed;
     for (const QJsonValue& value : Array(root, "components")) {
-      if (!value.isObject()) Fail(QStringLiteral("a component is not an object"));
-      placed.push_back(ReadComponent(value.toObject(),
-                                     static_cast<int>(placed.size())));
+      if (!value.isObject())
+        Fail(QStringLiteral("a component is not an object"));
+      placed.push_back(
+          ReadComponent(value.toObject(), static_cast<int>(placed.size())));
     }
     for (const PublishedField& field : form_class_.fields) {
       if (!field.is_filled(form_)) {
@@ -138,7 +139,8 @@ class Reader {
   QJsonArray Array(const QJsonObject& object, const char* key) const {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined()) return {};
-    if (!value.isArray()) WrongKind(key, QStringLiteral("the description"), "an array");
+    if (!value.isArray())
+      WrongKind(key, QStringLiteral("the description"), "an array");
     return value.toArray();
   }
 
@@ -250,15 +252,16 @@ class Reader {
   }
 
   int Scaled(int designed) const {
-    return static_cast<int>(std::lround(static_cast<double>(designed) *
-                                        measured_text_height_ /
-                                        designed_text_height_));
+    return static_cast<int>(
+        std::lround(static_cast<double>(designed) * measured_text_height_ /
+                    designed_text_height_));
   }
 
   Placed ReadComponent(const QJsonObject& component, int index) {
     ExpectOnly(component, {"class", "name", "properties", "events"},
                QStringLiteral("a component"));
-    const QString name = String(component, "name", QStringLiteral("a component"));
+    const QString name =
+        String(component, "name", QStringLiteral("a component"));
     if (!names_.insert(name).second) {
       Fail(QStringLiteral("two components are named %1").arg(name));
     }
@@ -309,9 +312,11 @@ class Reader {
   }
 
   void BindField(const QString& name, QWidget* control) {
-    const auto field = std::find_if(
-        form_class_.fields.begin(), form_class_.fields.end(),
-        [&](const PublishedField& candidate) { return candidate.name == name; });
+    const auto field =
+        std::find_if(form_class_.fields.begin(), form_class_.fields.end(),
+                     [&](const PublishedField& candidate) {
+                       return candidate.name == name;
+                     });
     if (field == form_class_.fields.end()) {
       Fail(QStringLiteral("%1 has no field named %2")
                .arg(form_class_.name, name));
@@ -335,11 +340,11 @@ class Reader {
                  .arg(name, it.key()));
       }
       const QString handler_name = it.value().toString();
-      const auto handler = std::find_if(
-          form_class_.handlers.begin(), form_class_.handlers.end(),
-          [&](const PublishedHandler& candidate) {
-            return candidate.name == handler_name;
-          });
+      const auto handler =
+          std::find_if(form_class_.handlers.begin(), form_class_.handlers.end(),
+                       [&](const PublishedHandler& candidate) {
+                         return candidate.name == handler_name;
+                       });
       if (handler == form_class_.handlers.end()) {
         Fail(QStringLiteral("%1 has no handler named %2 for %3.%4")
                  .arg(form_class_.name, handler_name, name, it.key()));
@@ -375,8 +380,7 @@ void ReadFormDescription(TForm& form, const FormClass& form_class) {
         QStringLiteral("form description %1 of %2 cannot be read: %3")
             .arg(form_class.description, form_class.name, file.errorString()));
   }
-  ReadFormDescription(form, form_class, file.readAll(),
-                      form_class.description);
+  ReadFormDescription(form, form_class, file.readAll(), form_class.description);
 }
 
 }  // namespace forms

@@ -1,11 +1,12 @@
 #include "forms/termination_signals.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <array>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace forms {
 namespace {

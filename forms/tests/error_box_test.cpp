@@ -1,4 +1,6 @@
 // The error box on its own: plain text, its size on the screen, and Ctrl+C.
+#include "forms/error_box.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -6,8 +8,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
-
-#include "forms/error_box.h"
 
 class ErrorBoxTest : public QObject {
   Q_OBJECT
@@ -32,7 +32,8 @@ QTextEdit* TextOf(const forms::ErrorBox& box) {
 void ErrorBoxTest::showsTextExactly_data() {
   QTest::addColumn<QString>("message");
   QTest::newRow("markup") << "'<b>1</b>' は整数ではありません.";
-  QTest::newRow("a comparison that looks like a tag") << "'a < b' は整数ではありません.";
+  QTest::newRow("a comparison that looks like a tag")
+      << "'a < b' は整数ではありません.";
   QTest::newRow("an entity") << "'&amp;' は整数ではありません.";
   QTest::newRow("right-to-left mark and emoji")
       << QString::fromUtf8("'\u200F😀' は整数ではありません.");
@@ -53,9 +54,9 @@ void ErrorBoxTest::staysOnTheScreen_data() {
   QTest::addColumn<QString>("message");
   QTest::newRow("short") << "'98 ' は整数ではありません.";
   QTest::newRow("one unbroken word of 32767 characters")
-      << u'\'' + QString(32767, u'9') + QStringLiteral("' は整数ではありません.");
-  QTest::newRow("thousands of words")
-      << QStringLiteral("word ").repeated(6000);
+      << u'\'' + QString(32767, u'9') +
+             QStringLiteral("' は整数ではありません.");
+  QTest::newRow("thousands of words") << QStringLiteral("word ").repeated(6000);
   QTest::newRow("thousands of lines")
       << QStringLiteral("line\n").repeated(3000);
 }
@@ -71,8 +72,8 @@ void ErrorBoxTest::staysOnTheScreen() {
   QVERIFY(box.width() <= available.width());
   QVERIFY(box.height() <= available.height());
   QVERIFY(box.OkButton()->isVisible());
-  QVERIFY(box.rect().contains(
-      QRect(box.OkButton()->mapTo(&box, QPoint(0, 0)), box.OkButton()->size())));
+  QVERIFY(box.rect().contains(QRect(box.OkButton()->mapTo(&box, QPoint(0, 0)),
+                                    box.OkButton()->size())));
 
   // Every line fits the width, and what does not fit the height scrolls.
   QTextEdit* text = TextOf(box);

@@ -1,11 +1,12 @@
 // Reading form descriptions: what binds, and the clear error for each way a
 // description can fail to fit its form class.
+#include "forms/form_description.h"
+
 #include <QTest>
 #include <memory>
 
 #include "forms/button.h"
 #include "forms/edit.h"
-#include "forms/form_description.h"
 
 namespace {
 
@@ -123,9 +124,9 @@ void FormDescriptionTest::rejectsWhatDoesNotFit_data() {
   QTest::addColumn<QByteArray>("to");
   QTest::addColumn<QString>("error");
 
-  QTest::newRow("malformed JSON") << QByteArray("\"components\": [")
-                                  << QByteArray("\"components\": [[")
-                                  << "not valid JSON";
+  QTest::newRow("malformed JSON")
+      << QByteArray("\"components\": [") << QByteArray("\"components\": [[")
+      << "not valid JSON";
   QTest::newRow("another form class")
       << QByteArray("\"class\": \"TFormSample\"")
       << QByteArray("\"class\": \"TFormOther\"")
@@ -198,8 +199,9 @@ void FormDescriptionTest::rejectsWhatDoesNotFit() {
     QFAIL("the description was accepted");
   } catch (const forms::FormDescriptionError& failure) {
     const QString message = QString::fromUtf8(failure.what());
-    QVERIFY2(message.startsWith(QStringLiteral("form description sample.json: ")),
-             qPrintable(message));
+    QVERIFY2(
+        message.startsWith(QStringLiteral("form description sample.json: ")),
+        qPrintable(message));
     QVERIFY2(message.contains(error), qPrintable(message));
   }
 }

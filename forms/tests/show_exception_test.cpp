@@ -45,7 +45,8 @@ void ShowExceptionTest::opensOnTheActiveWindowsScreen() {
   QRect box_geometry;
   QString caption;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<forms::ErrorBox*>(QApplication::activeModalWidget());
+    auto* box =
+        qobject_cast<forms::ErrorBox*>(QApplication::activeModalWidget());
     QVERIFY(box);
     box_screen = box->screen()->name();
     box_geometry = box->frameGeometry();

@@ -1,11 +1,12 @@
 // Showing the first window as the launcher asks, and keeping its outer size,
 // checked with a real window manager that frames, maximises and minimises.
+#include "forms/show_request.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
 
 #include "forms/form.h"
-#include "forms/show_request.h"
 
 class ShowRequestTest : public QObject {
   Q_OBJECT
@@ -32,16 +33,16 @@ bool WaitForState(const QWidget& window, Qt::WindowState state) {
 void ShowRequestTest::showsAsRequested_data() {
   QTest::addColumn<int>("request");
   QTest::addColumn<int>("state");
-  QTest::newRow("3 maximises") << forms::kShowMaximized
-                               << int(Qt::WindowMaximized);
-  QTest::newRow("7 minimises") << forms::kShowMinimizedWithoutActivating
-                               << int(Qt::WindowMinimized);
+  QTest::newRow("3 maximises")
+      << forms::kShowMaximized << int(Qt::WindowMaximized);
+  QTest::newRow("7 minimises")
+      << forms::kShowMinimizedWithoutActivating << int(Qt::WindowMinimized);
   QTest::newRow("the default shows normally")
       << forms::kShowDefault << int(Qt::WindowNoState);
-  QTest::newRow("1 shows normally") << forms::kShowNormal
-                                    << int(Qt::WindowNoState);
-  QTest::newRow("any other value shows normally") << 5
-                                                  << int(Qt::WindowNoState);
+  QTest::newRow("1 shows normally")
+      << forms::kShowNormal << int(Qt::WindowNoState);
+  QTest::newRow("any other value shows normally")
+      << 5 << int(Qt::WindowNoState);
 }
 
 void ShowRequestTest::showsAsRequested() {

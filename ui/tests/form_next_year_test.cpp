@@ -1,5 +1,7 @@
 // The program's window driven through its top-level QWindow, the way the
 // platform delivers a user's input, so that focus and modality apply.
+#include "ui/form_next_year.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -20,7 +22,6 @@
 #include "forms/application.h"
 #include "forms/error_box.h"
 #include "forms/form_description.h"
-#include "ui/form_next_year.h"
 
 using forms::ErrorBox;
 
@@ -60,11 +61,10 @@ class ErrorBoxCloser {
       noted.message = box->Message();
       const QStyle* style = box->style();
       const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
-      noted.critical_icon =
-          box->Icon()->pixmap().toImage() ==
-          style->standardIcon(QStyle::SP_MessageBoxCritical)
-              .pixmap(size, size)
-              .toImage();
+      noted.critical_icon = box->Icon()->pixmap().toImage() ==
+                            style->standardIcon(QStyle::SP_MessageBoxCritical)
+                                .pixmap(size, size)
+                                .toImage();
       noted.mouse_grabbed = QWidget::mouseGrabber() != nullptr;
       noted.on_screen =
           box->screen()->availableGeometry().contains(box->frameGeometry());
@@ -161,12 +161,14 @@ void FormNextYearTest::tabCycle_data() {
   QTest::addColumn<QString>("focused");
   QTest::addColumn<bool>("text_selected");
 
-  auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>
-                     presses) {
-    QTestEventList list;
-    for (const auto& [key, modifiers] : presses) list.addKeyClick(key, modifiers);
-    return list;
-  };
+  auto keys =
+      [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>
+             presses) {
+        QTestEventList list;
+        for (const auto& [key, modifiers] : presses)
+          list.addKeyClick(key, modifiers);
+        return list;
+      };
   constexpr auto none = Qt::NoModifier;
   QTest::newRow("tab moves to the lower box and selects")
       << keys({{Qt::Key_Tab, none}}) << "EditNextYear" << true;
@@ -275,7 +277,6 @@ void FormNextYearTest::activation_data() {
   in_lower_box.addKeyClick(Qt::Key_Tab);
   in_lower_box.addKeyClick(Qt::Key_Return);
   QTest::newRow("return in the lower box does nothing") << in_lower_box << 0;
-
 }
 
 void FormNextYearTest::activation() {
@@ -314,7 +315,8 @@ void FormNextYearTest::returnHeldDownClicksOnce() {
 void FormNextYearTest::sentenceForTheYear_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("sentence");
-  QTest::newRow("ordinary year") << "2026" << "来年は2027年です。";
+  QTest::newRow("ordinary year") << "2026"
+                                 << "来年は2027年です。";
   QTest::newRow("padded hexadecimal") << "  $7FFFFFFF"
                                       << "来年は-2147483648年です。";
 }
@@ -324,8 +326,8 @@ void FormNextYearTest::sentenceForTheYear() {
   QFETCH(QString, sentence);
   Type(typed);
   QTest::mouseClick(Window(), Qt::LeftButton, {},
-                    form_->ButtonNext->mapTo(form_.get(),
-                                             form_->ButtonNext->rect().center()));
+                    form_->ButtonNext->mapTo(
+                        form_.get(), form_->ButtonNext->rect().center()));
   QCOMPARE(form_->EditNextYear->text(), sentence);
   QCOMPARE(form_->EditThisYear->text(), typed);
   // After an activation the focus stays on the button.
@@ -452,7 +454,8 @@ void FormNextYearTest::focusReturnsToTheButtonAfterTheBox() {
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(Window(), Qt::Key_Return);
   QVERIFY(closer.seen);
-  QCOMPARE(closer.seen->message, QStringLiteral("'平成' は整数ではありません."));
+  QCOMPARE(closer.seen->message,
+           QStringLiteral("'平成' は整数ではありません."));
 
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   QCOMPARE(Focused(), form_->ButtonNext);
@@ -462,8 +465,7 @@ void FormNextYearTest::focusReturnsToTheButtonAfterTheBox() {
 
 void FormNextYearTest::mousePressPlacesTheCaret() {
   form_->EditNextYear->setText(QStringLiteral("来年は2027年です。"));
-  const QPoint inside =
-      form_->EditNextYear->mapTo(form_.get(), QPoint(30, 10));
+  const QPoint inside = form_->EditNextYear->mapTo(form_.get(), QPoint(30, 10));
   QTest::mouseClick(Window(), Qt::LeftButton, {}, inside);
   QCOMPARE(Focused(), form_->EditNextYear);
   QVERIFY(!form_->EditNextYear->hasSelectedText());
@@ -473,8 +475,8 @@ void FormNextYearTest::mousePressPlacesTheCaret() {
 void FormNextYearTest::noSelectionShowsWhileTheWindowIsInactive() {
   form_->EditThisYear->setText(QStringLiteral("2026"));
   form_->EditThisYear->selectAll();
-  const QColor highlight =
-      form_->EditThisYear->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor highlight = form_->EditThisYear->palette().color(
+      QPalette::Active, QPalette::Highlight);
   auto shows_highlight = [&] {
     const QImage image = form_->EditThisYear->grab().toImage();
     for (int y = 0; y < image.height(); ++y) {

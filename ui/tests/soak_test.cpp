@@ -1,11 +1,12 @@
 // Ten thousand activations, alternating success and failure, each error box
 // dismissed as it appears: every result right, and memory that stops
 // growing once the first activations have warmed the caches up.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTest>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "forms/application.h"
 #include "forms/error_box.h"
