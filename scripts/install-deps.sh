@@ -15,7 +15,7 @@ packages=(
   # The real-window tests and screenshots.
   xvfb openbox xdotool x11-utils xclip imagemagick
   # Checking the desktop files and the package.
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev file
   # The headless Wayland compositor.
   weston
   # Reading the program over AT-SPI.
