@@ -31,3 +31,17 @@ finish_checks() {
   echo "$passes passed, $failures failed"
   [[ $failures -eq 0 ]]
 }
+
+# eventually EXPECTED COMMAND...: runs the command until it prints EXPECTED,
+# for up to 5 seconds, so that a check waits for the program rather than for
+# a fixed time; then reports as equals does.
+eventually() {
+  local expected=$1 actual=
+  shift
+  for _ in $(seq 50); do
+    actual=$("$@" 2>/dev/null)
+    [[ $actual == "$expected" ]] && return 0
+    sleep 0.1
+  done
+  equals "$actual" "$expected"
+}

@@ -77,18 +77,28 @@ clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 
 set_clipboard() { printf '%s' "$1" | xclip -selection clipboard -i; }
 
-# Selects the whole of the lower box from the button and copies it.
+# From the button, selects the whole of the lower box and copies it.
 copy_lower_box() {
+  set_clipboard ""
   xdotool key Left ctrl+a ctrl+c
-  sleep 0.2
-  clipboard
+}
+
+# hidden, shown or unmapped, as the window manager and the server see it.
+window_state() {
+  if xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; then
+    echo hidden
+  elif xwininfo -id "$1" | grep -q "Map State: IsViewable"; then
+    echo shown
+  else
+    echo unmapped
+  fi
 }
 
 screenshot() { import -window root "$output/$1.png"; }
 
 start_program
 check "outer size with the window manager's frame is 250x108" \
-  equals "$(outer_size "$window")" "250x108"
+  eventually 250x108 outer_size "$window"
 check "the desktop sees the application as $title" \
   equals "$(xprop -id "$window" WM_CLASS)" "WM_CLASS(STRING) = \"Nextyear\", \"$title\""
 check "the window shows the application icon" \
@@ -98,8 +108,9 @@ xdotool type --delay 50 "2026"
 xdotool key Tab Tab Return
 sleep 0.3
 screenshot window
+copy_lower_box
 check "typing 2026 and Tab Tab Return shows the sentence" \
-  equals "$(copy_lower_box)" "来年は2027年です。"
+  eventually "来年は2027年です。" clipboard
 
 # From the lower box back to the upper one, replace its text by pasting,
 # then on to the button.
@@ -112,32 +123,27 @@ sleep 0.3
 screenshot error_box
 set_clipboard ""
 xdotool key ctrl+c
-sleep 0.2
-check "Ctrl+C copies the error box" equals "$(clipboard)" \
+check "Ctrl+C copies the error box" eventually \
   "$(printf '%s\n' --------------------------- "$title" --------------------------- \
-    "'平成' は整数ではありません." --------------------------- "OK   " ---------------------------)"
+    "'平成' は整数ではありません." --------------------------- "OK   " ---------------------------)" \
+  clipboard
 xdotool key Return
 check "Return closes the error box" wait_until_gone "$title"
-sleep 0.3
 xdotool key space
 box=$(wait_for_window "$title")
 check "the focus is back on the button: Space computes again" test -n "$box"
 xdotool key Escape
 wait_until_gone "$title"
-sleep 0.3
+copy_lower_box
 check "the failures left the lower box as it was" \
-  equals "$(copy_lower_box)" "来年は2027年です。"
+  eventually "来年は2027年です。" clipboard
 
 xdotool windowminimize --sync "$window"
-check "minimising hides the window" \
-  bash -c "xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
+check "minimising hides the window" eventually hidden window_state "$window"
 xdotool windowactivate --sync "$window" 2>/dev/null
-sleep 0.3
-check "restoring shows it again at its size" \
-  bash -c "! xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN &&
-           [[ \$(xwininfo -id $window | awk '/Map State:/ {print \$3}') == IsViewable ]]"
+check "restoring shows it again" eventually shown window_state "$window"
 check "restored outer size is still 250x108" \
-  equals "$(outer_size "$window")" "250x108"
+  eventually 250x108 outer_size "$window"
 
 xdotool windowactivate --sync "$window" key alt+F4
 wait_for_exit
