@@ -119,6 +119,11 @@ set_clipboard "平成"
 xdotool key ctrl+v Tab Tab Return
 box=$(wait_for_window "$title")
 check "text that is not a whole number brings up the error box" test -n "$box"
+# The box belongs to the application's hidden leader window, not to the
+# main window.
+leader=$(xprop -id "$window" WM_CLIENT_LEADER | awk '{print $NF}')
+check "the error box is owned by the application, not by the main window" \
+  equals "$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{print $NF}')" "$leader"
 sleep 0.3
 screenshot error_box
 set_clipboard ""
