@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -12,30 +13,38 @@
 
 #include "bench/median_reporter.h"
 #include "forms/application.h"
-#include "forms/error_box.h"
 #include "forms/form_description.h"
+#include "forms/qt/error_box.h"
+#include "forms/qt/widget.h"
 #include "ui/form_next_year.h"
 
 namespace {
 
+QLineEdit* Box(const forms::TEdit* edit) {
+  return qobject_cast<QLineEdit*>(forms::Widget(*edit));
+}
+
 std::unique_ptr<TFormNextYear> form;
 
-void PressReturn() { QTest::keyPress(form->windowHandle(), Qt::Key_Return); }
+void PressReturn() {
+  QTest::keyPress(forms::Widget(*form)->windowHandle(), Qt::Key_Return);
+}
 void ReleaseReturn() {
-  QTest::keyRelease(form->windowHandle(), Qt::Key_Return);
+  QTest::keyRelease(forms::Widget(*form)->windowHandle(), Qt::Key_Return);
 }
 
 void BM_ActivationSuccess(benchmark::State& state) {
   int year = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    form->EditThisYear->setText(QString::number(++year % 3000));
+    Box(form->EditThisYear)->setText(QString::number(++year % 3000));
     state.ResumeTiming();
     PressReturn();
     state.PauseTiming();
     ReleaseReturn();
-    if (!form->EditNextYear->text().contains(
-            QString::number(year % 3000 + 1))) {
+    if (!Box(form->EditNextYear)
+             ->text()
+             .contains(QString::number(year % 3000 + 1))) {
       state.SkipWithError("the lower box was not updated");
     }
     state.ResumeTiming();
@@ -47,7 +56,7 @@ void BM_HandlerOnly(benchmark::State& state) {
   int year = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    form->EditThisYear->setText(QString::number(++year % 3000));
+    Box(form->EditThisYear)->setText(QString::number(++year % 3000));
     state.ResumeTiming();
     form->ButtonNext->Click();
   }
@@ -75,7 +84,7 @@ class BoxWatcher : public QObject {
 void BM_ActivationFailure(benchmark::State& state) {
   BoxWatcher watcher;
   qApp->installEventFilter(&watcher);
-  form->EditThisYear->setText(QStringLiteral("平成"));
+  Box(form->EditThisYear)->setText(QStringLiteral("平成"));
   for (auto _ : state) {
     watcher.seen = false;
     const auto start = std::chrono::steady_clock::now();
@@ -104,10 +113,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   forms::Application->Initialize();
   form = forms::CreateFormFromDescription<TFormNextYear>();
-  form->show();
-  form->activateWindow();
-  if (!QTest::qWaitForWindowActive(form.get())) return 1;
-  form->ButtonNext->setFocus(Qt::TabFocusReason);
+  forms::Widget(*form)->show();
+  forms::Widget(*form)->activateWindow();
+  if (!QTest::qWaitForWindowActive(forms::Widget(*form))) return 1;
+  forms::Widget(*form->ButtonNext)->setFocus(Qt::TabFocusReason);
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

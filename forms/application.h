@@ -4,46 +4,40 @@
 #ifndef NEXTYEAR_FORMS_APPLICATION_H_
 #define NEXTYEAR_FORMS_APPLICATION_H_
 
-#include <QPointer>
-#include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "forms/form.h"
-#include "forms/form_description.h"
-
-class QApplication;
 
 namespace forms {
 
-class TerminationSignals;
+struct FormClass;
 
 class TApplication {
  public:
-  TApplication();
+  TApplication() = default;
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Starts the toolkit, unless something else already has: the title, the
-  // icon MAINICON from the resources, and the handling of termination
-  // signals and of the session's end. Reads no command line. Call it once,
-  // first.
+  // Starts the toolkit, unless something else already has, and tells it the
+  // title and the icon MAINICON. Reads no command line. Call it once, first.
   void Initialize();
 
-  // Creates a form of class Form from its description and stores it in
-  // `reference`; the first form created becomes the main form. A form that
-  // cannot be created is reported through ShowException, `reference` stays
-  // null, and Run then returns 1 at once.
+  // Creates a form of class Form from its description (Form::Published())
+  // and stores it in `reference`; the first form created becomes the main
+  // form. A form that cannot be created is reported through ShowException,
+  // `reference` stays null, and Run then returns 1 at once.
   template <class Form>
   void CreateForm(Form*& reference);
 
   // Shows the main form as the launcher asked and runs the event loop until
-  // the main form closes or a termination signal arrives, then destroys the
-  // forms, nulls the references CreateForm filled and stops the toolkit.
-  // Returns the exit code: 0, or 1 when there was no form to show.
+  // the main form closes or the session ends, then destroys the forms, nulls
+  // the references CreateForm filled and stops the toolkit. Returns the exit
+  // code: 0, or 1 when there was no form to show.
   int Run();
 
   // Ends the event loop once the event being handled is done.
@@ -51,28 +45,30 @@ class TApplication {
 
   TForm* MainForm() const { return main_form_; }
 
-  // Derived from the executable's file name: the error boxes' caption and
-  // the application name that the desktop sees.
-  const QString& Title() const { return title_; }
+  // Derived from the executable's file name (title.h): the error boxes'
+  // caption and the application name that the desktop sees.
+  const std::string& Title() const { return title_; }
 
   // Shows the exception being handled in the error box. Call it only from a
   // catch block; it catches everything itself.
   void HandleException() noexcept;
 
-  // The error display: releases a mouse grab, appends a full stop to
-  // `message` (UTF-8) where it ends in a character sorting after ".", and
-  // shows it in a modal box over every window, on the active window's screen,
-  // captioned with Title(). The previously active window is activated again
-  // afterwards.
+  // The error display: appends a full stop to `message` (UTF-8) where it
+  // ends in a character sorting after "." and shows it in the toolkit's
+  // modal error box, captioned with Title().
   void ShowException(std::string_view message);
 
  private:
-  void AddForm(std::unique_ptr<TForm> form, std::function<void()> forget);
+  // Makes a form with `make`, reads its description from `form_class` and
+  // keeps it, calling `forget` when it is destroyed. Returns it, or null
+  // when it could not be created; the failure has then been shown.
+  TForm* CreateFormOfClass(const FormClass& form_class,
+                           const std::function<std::unique_ptr<TForm>()>& make,
+                           std::function<void()> forget);
   void Finish();
 
-  QString title_;
-  std::unique_ptr<QApplication> toolkit_;
-  QPointer<TerminationSignals> termination_signals_;
+  std::string title_;
+  bool started_ = false;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> forget_references_;
   TForm* main_form_ = nullptr;
@@ -84,14 +80,10 @@ extern TApplication* const Application;
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-  try {
-    std::unique_ptr<Form> form = CreateFormFromDescription<Form>();
-    reference = form.get();
-    AddForm(std::move(form), [&reference] { reference = nullptr; });
-  } catch (...) {
-    creation_failed_ = true;
-    HandleException();
-  }
+  TForm* form = CreateFormOfClass(
+      Form::Published(), [] { return std::unique_ptr<TForm>(new Form); },
+      [&reference] { reference = nullptr; });
+  reference = static_cast<Form*>(form);
 }
 
 }  // namespace forms

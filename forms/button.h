@@ -1,24 +1,25 @@
-// A push button that raises OnClick on a click, on Space, and on Return or
-// keypad Enter without Shift, Ctrl or Alt, the same on every desktop. It is
-// never a window's default button, and the arrow keys move the focus on
-// through its form's tab order.
+// A push button that raises OnClick. Which keys and clicks activate it is
+// its peer's to detect; this class runs the handler and keeps what it
+// throws from reaching the toolkit.
 #ifndef NEXTYEAR_FORMS_BUTTON_H_
 #define NEXTYEAR_FORMS_BUTTON_H_
 
-#include <QPushButton>
+#include <memory>
+#include <string>
+#include <string_view>
 
+#include "forms/control.h"
 #include "forms/notify_event.h"
-
-class QKeyEvent;
-class QStyleOptionButton;
 
 namespace forms {
 
-class TButton : public QPushButton {
-  Q_OBJECT
-
+class TButton : public TControl {
  public:
-  explicit TButton(QWidget* parent);
+  explicit TButton(TForm& form);
+  ~TButton() override;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
 
   TNotifyEvent OnClick;
 
@@ -26,10 +27,11 @@ class TButton : public QPushButton {
   // throws stops here and goes to Application's error display.
   void Click() noexcept;
 
- protected:
-  void initStyleOption(QStyleOptionButton* option) const override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+  ButtonPeer& Peer() const override { return *peer_; }
+
+ private:
+  std::string caption_;
+  std::unique_ptr<ButtonPeer> peer_;
 };
 
 }  // namespace forms

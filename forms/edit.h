@@ -1,41 +1,45 @@
-// A single-line edit box: its height follows its font, keyboard entry selects
-// its text, and replacing its text with the same text leaves it untouched.
-// Placement and tab order are the form's.
+// A single-line edit box. Its peer sizes it to its font, selects its text on
+// keyboard entry and scrolls long text; this class keeps the rule that
+// replacing the text with the same text changes nothing.
 #ifndef NEXTYEAR_FORMS_EDIT_H_
 #define NEXTYEAR_FORMS_EDIT_H_
 
-#include <QLineEdit>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "forms/control.h"
+
 namespace forms {
 
-class TEdit : public QLineEdit {
-  Q_OBJECT
-
+class TEdit : public TControl {
  public:
-  explicit TEdit(QWidget* parent);
+  explicit TEdit(TForm& form);
+  ~TEdit() override;
 
   // The whole text, as UTF-8.
-  std::string Text() const;
+  std::string Text() const { return peer_->Text(); }
 
   // Replaces the whole text with `text` (UTF-8; invalid sequences become
-  // U+FFFD). When the box already shows exactly that text, nothing changes:
-  // the caret, the selection and the undo history stay as they are.
+  // U+FFFD) and shows its start. When the box already shows exactly that
+  // text, nothing changes: the caret, the selection and the undo history
+  // stay as they are.
   void SetText(std::string_view text);
 
-  // The height a box needs for its font: the font's text height and a
-  // one-pixel border, four times over, above and below.
-  int HeightForFont() const;
-
- protected:
-  void changeEvent(QEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  EditPeer& Peer() const override { return *peer_; }
 
  private:
-  void HideSelectionWhenInactive();
+  std::unique_ptr<EditPeer> peer_;
 };
+
+// The height an edit box needs for a font whose text is `text_height`
+// pixels high: the text and a one-pixel border, four times over, above and
+// below.
+constexpr int EditHeightForTextHeight(int text_height) {
+  constexpr int kBorderHeight = 1;
+  constexpr int kBordersPerBox = 8;
+  return text_height + kBordersPerBox * kBorderHeight;
+}
 
 }  // namespace forms
 

@@ -1,58 +1,76 @@
-// A top-level window that holds controls at fixed positions on a client area
-// that scrolls when the window is smaller than the controls' extent. It keeps
-// its outer size, frame included, and moves the focus through its controls'
-// tab order. What the controls are and what they do is left to the form
-// description and the program.
+// A top-level window that owns controls at fixed positions and moves the
+// focus through them in tab order, round a cycle. Its peer draws it, keeps
+// its outer size and scrolls its client area; what the controls are and do
+// is left to the form description and the program.
 #ifndef NEXTYEAR_FORMS_FORM_H_
 #define NEXTYEAR_FORMS_FORM_H_
 
-#include <QSize>
-#include <QWidget>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
-class QScrollArea;
+#include "forms/control.h"
+#include "forms/geometry.h"
+#include "forms/object.h"
+#include "forms/widgetset.h"
 
 namespace forms {
 
-class TForm : public QWidget {
-  Q_OBJECT
-
+class TForm : public TObject {
  public:
   TForm();
   ~TForm() override;
 
-  // The widget that the controls are placed on.
-  QWidget* Client() const { return client_; }
+  void SetName(std::string_view name) override;
 
-  // The window's outer size, frame and caption bar included. Until the
-  // window manager's frame is known, and where there is none, the client
-  // area takes the whole size.
-  void SetOuterSize(QSize size);
-  QSize OuterSize() const { return outer_size_; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
 
-  // `controls` in tab order. The client area grows to their extent.
-  void SetControls(std::vector<QWidget*> controls);
-  const std::vector<QWidget*>& Controls() const { return controls_; }
+  // The window's outer size, frame and caption bar included. Where the
+  // window manager's frame is not known, the client area takes all of it.
+  Size OuterSize() const { return outer_size_; }
+  void SetOuterSize(Size size);
 
-  // Moves the focus from `current` to the next control in tab order, or the
-  // previous one, round the cycle, skipping controls that cannot take it.
-  void SelectNext(QWidget* current, bool forward);
+  // Takes ownership of `control`, which must belong to this form. Returns
+  // it, for the caller to go on setting it up.
+  template <class Control>
+  Control& Adopt(std::unique_ptr<Control> control) {
+    Control& adopted = *control;
+    owned_.push_back(std::move(control));
+    return adopted;
+  }
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
+  // The controls, ordered by their TabOrder (equal ones as adopted), and
+  // the client area grown to their extent.
+  void ArrangeTabOrder();
+  const std::vector<TControl*>& Controls() const { return controls_; }
+
+  // The control after `current` in tab order, or before it, round the
+  // cycle, skipping controls that cannot take the focus now. With `current`
+  // not a control of this form, the first (or last) that can. Null when no
+  // other control can take the focus.
+  TControl* NextFocusable(const TControl* current, bool forward) const;
+
+  // Moves the focus from `current` to NextFocusable(current, forward).
+  void SelectNext(const TControl* current, bool forward);
+
+  // Called by the peer when the window has been closed: closing the main
+  // form ends the program.
+  void Closed();
+
+  // Shows the window as a launcher's show request asks.
+  void Show(int show_request) { peer_->Show(show_request); }
+
+  FormPeer& Peer() const { return *peer_; }
 
  private:
-  QWidget* NextFocusable(QWidget* current, bool forward) const;
-  void FitClientToControls();
-  void FitToFrame();
-
-  QScrollArea* scroll_area_;
-  QWidget* client_;
-  QSize outer_size_;
-  bool fitted_to_frame_ = false;
-  std::vector<QWidget*> controls_;
+  // Declared first, so that it outlives the controls, whose peers it holds.
+  std::unique_ptr<FormPeer> peer_;
+  std::vector<std::unique_ptr<TControl>> owned_;
+  std::vector<TControl*> controls_;
+  std::string caption_;
+  Size outer_size_;
 };
 
 }  // namespace forms

@@ -4,42 +4,43 @@
 #ifndef NEXTYEAR_FORMS_FORM_CLASS_H_
 #define NEXTYEAR_FORMS_FORM_CLASS_H_
 
-#include <QString>
-#include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "forms/control.h"
 #include "forms/form.h"
 #include "forms/notify_event.h"
 
 namespace forms {
 
 struct PublishedField {
-  QString name;
+  std::string name;
   // Stores `component` in the field; false when it is not of the field's
   // class.
-  std::function<bool(TForm& form, QWidget* component)> fill;
+  std::function<bool(TForm& form, TControl& component)> fill;
   std::function<bool(const TForm& form)> is_filled;
 };
 
 struct PublishedHandler {
-  QString name;
+  std::string name;
   std::function<void(TForm& form, TObject* sender)> call;
 };
 
 struct FormClass {
-  QString name;
-  // The Qt resource that holds the form's description.
-  QString description;
+  std::string name;
+  // The name of the embedded resource (resources.h) that holds the form's
+  // description.
+  std::string description;
   std::vector<PublishedField> fields;
   std::vector<PublishedHandler> handlers;
 };
 
 template <class Form, class Component>
 PublishedField Field(const char* name, Component* Form::*field) {
-  return {QString::fromUtf8(name),
-          [field](TForm& form, QWidget* component) {
-            auto* typed = dynamic_cast<Component*>(component);
+  return {name,
+          [field](TForm& form, TControl& component) {
+            auto* typed = dynamic_cast<Component*>(&component);
             if (!typed) return false;
             static_cast<Form&>(form).*field = typed;
             return true;
@@ -52,7 +53,7 @@ PublishedField Field(const char* name, Component* Form::*field) {
 template <class Form>
 PublishedHandler Handler(const char* name,
                          void (Form::*handler)(TObject* Sender)) {
-  return {QString::fromUtf8(name), [handler](TForm& form, TObject* sender) {
+  return {name, [handler](TForm& form, TObject* sender) {
             (static_cast<Form&>(form).*handler)(sender);
           }};
 }

@@ -5,10 +5,10 @@
 #ifndef NEXTYEAR_FORMS_FORM_DESCRIPTION_H_
 #define NEXTYEAR_FORMS_FORM_DESCRIPTION_H_
 
-#include <QByteArray>
-#include <QString>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "forms/form_class.h"
 
@@ -17,10 +17,11 @@ namespace forms {
 // A description that cannot be read: malformed JSON, an unknown class,
 // property or event, a value of the wrong kind, a component or handler name
 // that the form class does not publish, or a published field that no
-// component fills. The message names the description and the culprit.
+// component fills. The message reads "form description SOURCE:LINE: WHAT",
+// naming the culprit.
 class FormDescriptionError : public std::runtime_error {
  public:
-  explicit FormDescriptionError(const QString& message);
+  explicit FormDescriptionError(const std::string& message);
 };
 
 // Reads `description` into `form`, whose class is `form_class`; `source`
@@ -31,20 +32,20 @@ class FormDescriptionError : public std::runtime_error {
 //                 Position (poDefaultPosOnly or poDesigned), Color, Font
 //                 (Name, Charset, Height < 0 in pixels, Color, Style),
 //                 PixelsPerInch and TextHeight,
-//   "components"  an array of objects with "class" (TEdit or TButton),
+//   "components"  an array of objects with "class" (component_class.h),
 //                 "name", "properties" (Left, Top, Width, Height, TabOrder,
-//                 AccessibleName, and Text for TEdit, Caption for TButton)
-//                 and "events" (OnClick for TButton) naming handlers.
+//                 AccessibleName, and the class's own) and "events" naming
+//                 handlers.
 // When the form's font measures another text height than TextHeight, the
 // controls' positions and sizes are scaled by the ratio.
 //
 // Throws FormDescriptionError; `form` is then unusable.
 void ReadFormDescription(TForm& form, const FormClass& form_class,
-                         const QByteArray& description, const QString& source);
+                         std::string_view description,
+                         const std::string& source);
 
-// Reads the description that form_class.description names among the
-// program's resources. Throws FormDescriptionError, also when there is no
-// such resource.
+// Reads the description embedded as form_class.description (resources.h).
+// Throws FormDescriptionError, also when there is no such resource.
 void ReadFormDescription(TForm& form, const FormClass& form_class);
 
 // A new form of class Form, read from its published description. Throws

@@ -3,12 +3,11 @@
 #ifndef NEXTYEAR_FORMS_NOTIFY_EVENT_H_
 #define NEXTYEAR_FORMS_NOTIFY_EVENT_H_
 
-#include <QObject>
 #include <functional>
 
-namespace forms {
+#include "forms/object.h"
 
-using TObject = QObject;
+namespace forms {
 
 // An empty TNotifyEvent means the event has no handler.
 using TNotifyEvent = std::function<void(TObject* Sender)>;

@@ -1,9 +1,7 @@
-// How the launcher asked the first window to be shown, and showing a window
-// that way.
+// How a launcher asks a program's first window to be shown: the values of
+// the show request, and what each means for the window.
 #ifndef NEXTYEAR_FORMS_SHOW_REQUEST_H_
 #define NEXTYEAR_FORMS_SHOW_REQUEST_H_
-
-class QWidget;
 
 namespace forms {
 
@@ -12,16 +10,28 @@ namespace forms {
 inline constexpr int kShowNormal = 1;
 inline constexpr int kShowMaximized = 3;
 inline constexpr int kShowMinimizedWithoutActivating = 7;
+// What a launcher that passes no request leaves.
 inline constexpr int kShowDefault = 10;
 
-// The launcher's show request for this process. Linux launchers pass none,
-// so this is kShowDefault there.
-int LauncherShowRequest();
+enum class ShowState {
+  // At its own size, where the window manager places it, and activated.
+  Normal,
+  Maximized,
+  // Minimised, and not activated; a later restore shows it normally.
+  MinimizedWithoutActivating,
+};
 
-// Shows `window` as `request` asks: maximised for kShowMaximized; minimised,
-// and not activated, for kShowMinimizedWithoutActivating; otherwise
-// normally, at its own size, where the window manager places it.
-void ShowForRequest(QWidget& window, int request);
+// The state `request` asks for. Never fails: unknown values show normally.
+constexpr ShowState ShowStateForRequest(int request) {
+  switch (request) {
+    case kShowMaximized:
+      return ShowState::Maximized;
+    case kShowMinimizedWithoutActivating:
+      return ShowState::MinimizedWithoutActivating;
+    default:
+      return ShowState::Normal;
+  }
+}
 
 }  // namespace forms
 

@@ -1,16 +1,30 @@
 #include "forms/title.h"
 
 namespace forms {
+namespace {
 
-QString ApplicationTitle(const QString& path) {
-  QString name = path.mid(path.lastIndexOf(u'/') + 1);
-  if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) name.truncate(dot);
-  if (name.isEmpty()) return name;
-  const qsizetype first_length =
-      name.size() > 1 && name[0].isHighSurrogate() && name[1].isLowSurrogate()
-          ? 2
-          : 1;
-  return name.left(first_length) + name.mid(first_length).toLower();
+constexpr bool IsContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string ApplicationTitle(std::string_view path, char separator,
+                             const LowerCaser& lower) {
+  std::string_view name = path;
+  if (const auto last = name.rfind(separator); last != name.npos) {
+    name.remove_prefix(last + 1);
+  }
+  name = name.substr(0, name.find('.'));
+  if (name.empty()) return {};
+  // A separator byte is never part of a multi-byte UTF-8 sequence, so the
+  // search above needs no care for them; the first character does.
+  std::size_t first_length = 1;
+  while (first_length < name.size() && IsContinuationByte(name[first_length])) {
+    ++first_length;
+  }
+  return std::string(name.substr(0, first_length)) +
+         lower(name.substr(first_length));
 }
 
 }  // namespace forms

@@ -10,8 +10,8 @@ void TFormNextYear::ButtonNextClick([[maybe_unused]] forms::TObject* Sender) {
 
 const forms::FormClass& TFormNextYear::Published() {
   static const forms::FormClass published = {
-      QStringLiteral("TFormNextYear"),
-      QStringLiteral(":/ui/form_next_year.json"),
+      "TFormNextYear",
+      "form_next_year.json",
       {forms::Field("EditThisYear", &TFormNextYear::EditThisYear),
        forms::Field("EditNextYear", &TFormNextYear::EditNextYear),
        forms::Field("ButtonNext", &TFormNextYear::ButtonNext)},

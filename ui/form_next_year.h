@@ -9,8 +9,6 @@
 #include "forms/form_class.h"
 
 class TFormNextYear : public forms::TForm {
-  Q_OBJECT
-
  public:
   forms::TEdit* EditThisYear = nullptr;
   forms::TEdit* EditNextYear = nullptr;

@@ -1,83 +1,87 @@
 // The application's title and the error box's full stop.
-#include <QTest>
+#include <gtest/gtest.h>
+
 #include <string>
+#include <string_view>
 
 #include "forms/exception_message.h"
 #include "forms/title.h"
 
-class TextsTest : public QObject {
-  Q_OBJECT
+namespace {
 
- private slots:
-  void applicationTitle_data();
-  void applicationTitle();
-  void fullStop_data();
-  void fullStop();
+// Lower-cases ASCII, and turns a text that starts in the middle of a UTF-8
+// sequence into U+FFFD and the rest, as a toolkit's lower-casing does: so a
+// first character cut in two shows in the title.
+std::string LowerCase(std::string_view text) {
+  std::string lowered;
+  if (!text.empty() && (static_cast<unsigned char>(text[0]) & 0xC0) == 0x80) {
+    lowered = "\uFFFD";
+    text.remove_prefix(1);
+  }
+  for (char byte : text) {
+    lowered +=
+        byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+  }
+  return lowered;
+}
+
+struct TitleCase {
+  const char* rule;
+  const char* path;
+  char separator;
+  const char* title;
 };
 
-void TextsTest::applicationTitle_data() {
-  QTest::addColumn<QString>("path");
-  QTest::addColumn<QString>("title");
-  QTest::newRow("capitals and dots: the first dot cuts")
-      << "/opt/tools/MY.TOOL.EXE"
-      << "My";
-  QTest::newRow("first letter kept as it is, even in lower case")
-      << "/usr/bin/nextyear"
-      << "nextyear";
-  QTest::newRow("mixed case") << "/usr/bin/NextYear"
-                              << "Nextyear";
-  QTest::newRow("directories with dots do not cut") << "/home/a.b/c.d/Prog"
-                                                    << "Prog";
-  QTest::newRow("no directory") << "TOOL"
-                                << "Tool";
-  QTest::newRow("lower-casing is Unicode-aware") << "/x/ÄÖÜ.bin"
-                                                 << "Äöü";
-  QTest::newRow("full-width letters are lower-cased") << "/x/ＡＢＣ"
-                                                      << "Ａｂｃ";
-  QTest::newRow("a first character outside the BMP stays whole")
-      << QString::fromUtf8("/x/\U0001D400BC")
-      << QString::fromUtf8("\U0001D400bc");
-  QTest::newRow("Japanese name unchanged") << "/x/来年.exe"
-                                           << "来年";
-  QTest::newRow("a leading dot leaves nothing") << "/x/.hidden"
-                                                << "";
-  QTest::newRow("a trailing slash leaves nothing") << "/x/"
-                                                   << "";
+const TitleCase kTitleCases[] = {
+    {"capitals and dots: the first dot cuts", "/opt/tools/MY.TOOL.EXE", '/',
+     "My"},
+    {"first letter kept as it is, even in lower case", "/usr/bin/nextyear", '/',
+     "nextyear"},
+    {"mixed case", "/usr/bin/NextYear", '/', "Nextyear"},
+    {"directories with dots do not cut", "/home/a.b/c.d/Prog", '/', "Prog"},
+    {"no directory", "TOOL", '/', "Tool"},
+    {"a backslash ends the directory on Windows",
+     "C:\\Program Files\\Tools\\MY.TOOL.EXE", '\\', "My"},
+    {"a multi-byte first character stays whole", "/x/ÄBC", '/', "Äbc"},
+    {"a first character outside the BMP stays whole", "/x/\U0001D400BC", '/',
+     "\U0001D400bc"},
+    {"Japanese name unchanged", "/x/来年.exe", '/', "来年"},
+    {"a leading dot leaves nothing", "/x/.hidden", '/', ""},
+    {"a trailing separator leaves nothing", "/x/", '/', ""},
+};
+
+TEST(ApplicationTitle, FollowsTheTitleRule) {
+  for (const TitleCase& test : kTitleCases) {
+    EXPECT_EQ(forms::ApplicationTitle(test.path, test.separator, LowerCase),
+              test.title)
+        << test.rule;
+  }
 }
 
-void TextsTest::applicationTitle() {
-  QFETCH(QString, path);
-  QFETCH(QString, title);
-  QCOMPARE(forms::ApplicationTitle(path), title);
+struct FullStopCase {
+  const char* rule;
+  const char* message;
+  const char* shown;
+};
+
+const FullStopCase kFullStopCases[] = {
+    {"after a Japanese character", "'98 ' は整数ではありません",
+     "'98 ' は整数ではありません."},
+    {"after a letter", "Bad", "Bad."},
+    {"after a digit", "1", "1."},
+    {"not after a full stop", "Done.", "Done."},
+    {"not after characters before it", "Stop! (now) -", "Stop! (now) -"},
+    {"after a slash, which sorts after it", "a/", "a/."},
+    {"not after a space", "a ", "a "},
+    {"empty stays empty", "", ""},
+    {"after an ideographic full stop", "終わり。", "終わり。."},
+};
+
+TEST(MessageWithFullStop, AppendsAfterCharactersSortingAfterTheFullStop) {
+  for (const FullStopCase& test : kFullStopCases) {
+    EXPECT_EQ(forms::MessageWithFullStop(test.message), test.shown)
+        << test.rule;
+  }
 }
 
-void TextsTest::fullStop_data() {
-  QTest::addColumn<QByteArray>("message");
-  QTest::addColumn<QByteArray>("shown");
-  QTest::newRow("after a Japanese character")
-      << QByteArray("'98 ' は整数ではありません")
-      << QByteArray("'98 ' は整数ではありません.");
-  QTest::newRow("after a letter") << QByteArray("Bad") << QByteArray("Bad.");
-  QTest::newRow("after a digit") << QByteArray("1") << QByteArray("1.");
-  QTest::newRow("not after a full stop")
-      << QByteArray("Done.") << QByteArray("Done.");
-  QTest::newRow("not after characters before it")
-      << QByteArray("Stop! (now) -") << QByteArray("Stop! (now) -");
-  QTest::newRow("after a slash, which sorts after it")
-      << QByteArray("a/") << QByteArray("a/.");
-  QTest::newRow("not after a space") << QByteArray("a ") << QByteArray("a ");
-  QTest::newRow("empty stays empty") << QByteArray("") << QByteArray("");
-  QTest::newRow("after an ideographic full stop")
-      << QByteArray("終わり。") << QByteArray("終わり。.");
-}
-
-void TextsTest::fullStop() {
-  QFETCH(QByteArray, message);
-  QFETCH(QByteArray, shown);
-  QCOMPARE(QByteArray::fromStdString(
-               forms::MessageWithFullStop(message.toStdString())),
-           shown);
-}
-
-QTEST_APPLESS_MAIN(TextsTest)
-#include "texts_test.moc"
+}  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,8 +21,10 @@
 #include <optional>
 
 #include "forms/application.h"
-#include "forms/error_box.h"
 #include "forms/form_description.h"
+#include "forms/qt/error_box.h"
+#include "forms/qt/form.h"
+#include "forms/qt/widget.h"
 
 using forms::ErrorBox;
 
@@ -112,7 +115,16 @@ class FormNextYearTest : public QObject {
 
  private:
   void Type(const QString& text);
-  QWindow* Window() const { return form_->windowHandle(); }
+  QWidget* Form() const { return forms::Widget(*form_); }
+  QWindow* Window() const { return Form()->windowHandle(); }
+  QLineEdit* ThisYear() const { return Edit(*form_->EditThisYear); }
+  QLineEdit* NextYear() const { return Edit(*form_->EditNextYear); }
+  QPushButton* Button() const {
+    return qobject_cast<QPushButton*>(forms::Widget(*form_->ButtonNext));
+  }
+  static QLineEdit* Edit(const forms::TEdit& edit) {
+    return qobject_cast<QLineEdit*>(forms::Widget(edit));
+  }
   QWidget* Focused() const { return QApplication::focusWidget(); }
 
   std::unique_ptr<TFormNextYear> form_;
@@ -122,9 +134,9 @@ void FormNextYearTest::initTestCase() { forms::Application->Initialize(); }
 
 void FormNextYearTest::init() {
   form_ = forms::CreateFormFromDescription<TFormNextYear>();
-  form_->show();
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  Form()->show();
+  Form()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Form()));
 }
 
 void FormNextYearTest::cleanup() { form_.reset(); }
@@ -134,26 +146,27 @@ void FormNextYearTest::Type(const QString& text) {
 }
 
 void FormNextYearTest::readsItsDescription() {
-  QCOMPARE(form_->objectName(), QStringLiteral("FormNextYear"));
-  QCOMPARE(form_->windowTitle(), QStringLiteral("来年を求めるプログラム"));
-  QCOMPARE(form_->ButtonNext->text(), QStringLiteral("来年"));
-  QVERIFY(form_->EditThisYear->text().isEmpty());
-  QVERIFY(form_->EditNextYear->text().isEmpty());
-  QCOMPARE(form_->EditThisYear->geometry(), QRect(16, 16, 121, 20));
-  QCOMPARE(form_->EditNextYear->geometry(), QRect(16, 48, 121, 20));
-  QCOMPARE(form_->ButtonNext->geometry(), QRect(152, 32, 75, 25));
-  QCOMPARE(form_->Client()->size(), QSize(227, 68));
+  QCOMPARE(Form()->objectName(), QStringLiteral("FormNextYear"));
+  QCOMPARE(Form()->windowTitle(), QStringLiteral("来年を求めるプログラム"));
+  QCOMPARE(Button()->text(), QStringLiteral("来年"));
+  QVERIFY(ThisYear()->text().isEmpty());
+  QVERIFY(NextYear()->text().isEmpty());
+  QCOMPARE(ThisYear()->geometry(), QRect(16, 16, 121, 20));
+  QCOMPARE(NextYear()->geometry(), QRect(16, 48, 121, 20));
+  QCOMPARE(Button()->geometry(), QRect(152, 32, 75, 25));
+  QCOMPARE(static_cast<forms::FormWidget&>(form_->Peer()).Client()->size(),
+           QSize(227, 68));
   // The offscreen platform draws a thin frame of its own; frame and client
   // area together keep the outer size.
-  QCOMPARE(form_->frameGeometry().size(), QSize(250, 108));
-  QCOMPARE(form_->font().pixelSize(), 12);
-  QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("VL PGothic"));
-  QCOMPARE(form_->palette().color(QPalette::Window),
-           form_->palette().color(QPalette::Button));
-  QVERIFY(!form_->ButtonNext->isDefault());
-  QVERIFY(!form_->ButtonNext->autoDefault());
+  QCOMPARE(Form()->frameGeometry().size(), QSize(250, 108));
+  QCOMPARE(Form()->font().pixelSize(), 12);
+  QCOMPARE(QFontInfo(Form()->font()).family(), QStringLiteral("VL PGothic"));
+  QCOMPARE(Form()->palette().color(QPalette::Window),
+           Form()->palette().color(QPalette::Button));
+  QVERIFY(!Button()->isDefault());
+  QVERIFY(!Button()->autoDefault());
   // The first activation focuses the first control in tab order.
-  QCOMPARE(Focused(), form_->EditThisYear);
+  QCOMPARE(Focused(), ThisYear());
 }
 
 void FormNextYearTest::tabCycle_data() {
@@ -223,21 +236,20 @@ void FormNextYearTest::tabCycle() {
   QFETCH(QString, focused);
   QFETCH(bool, text_selected);
 
-  form_->EditThisYear->setText(QStringLiteral("2026"));
-  form_->EditNextYear->setText(QStringLiteral("来年は2027年です。"));
-  form_->EditThisYear->setCursorPosition(2);
+  ThisYear()->setText(QStringLiteral("2026"));
+  NextYear()->setText(QStringLiteral("来年は2027年です。"));
+  ThisYear()->setCursorPosition(2);
   // No widget: each key goes to whichever control has the focus then.
   keys.simulate(nullptr);
 
   QVERIFY(Focused());
   QCOMPARE(Focused()->objectName(), focused);
-  QVERIFY(form_->isVisible());
+  QVERIFY(Form()->isVisible());
   if (auto* edit = qobject_cast<QLineEdit*>(Focused())) {
     QCOMPARE(edit->selectedText() == edit->text(), text_selected);
   }
   // A box without the focus shows no selection.
-  for (QLineEdit* edit : {static_cast<QLineEdit*>(form_->EditThisYear),
-                          static_cast<QLineEdit*>(form_->EditNextYear)}) {
+  for (QLineEdit* edit : {ThisYear(), NextYear()}) {
     if (edit != Focused()) QVERIFY(!edit->hasSelectedText());
   }
 }
@@ -293,22 +305,22 @@ void FormNextYearTest::activation() {
   Type(QStringLiteral("2026"));
   keys.simulate(nullptr);
   QCOMPARE(handled, clicks);
-  QCOMPARE(form_->EditNextYear->text(),
+  QCOMPARE(NextYear()->text(),
            clicks ? QStringLiteral("来年は2027年です。") : QString());
 }
 
 void FormNextYearTest::returnHeldDownClicksOnce() {
   int handled = 0;
   form_->ButtonNext->OnClick = [&](forms::TObject*) { ++handled; };
-  form_->ButtonNext->setFocus(Qt::TabFocusReason);
+  Button()->setFocus(Qt::TabFocusReason);
   for (bool repeat : {false, true, true}) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
                     QStringLiteral("\r"), repeat);
-    QApplication::sendEvent(form_->ButtonNext, &press);
+    QApplication::sendEvent(Button(), &press);
   }
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
                     QStringLiteral("\r"));
-  QApplication::sendEvent(form_->ButtonNext, &release);
+  QApplication::sendEvent(Button(), &release);
   QCOMPARE(handled, 1);
 }
 
@@ -326,74 +338,74 @@ void FormNextYearTest::sentenceForTheYear() {
   QFETCH(QString, sentence);
   Type(typed);
   QTest::mouseClick(Window(), Qt::LeftButton, {},
-                    form_->ButtonNext->mapTo(
-                        form_.get(), form_->ButtonNext->rect().center()));
-  QCOMPARE(form_->EditNextYear->text(), sentence);
-  QCOMPARE(form_->EditThisYear->text(), typed);
+                    Button()->mapTo(Form(), Button()->rect().center()));
+  QCOMPARE(NextYear()->text(), sentence);
+  QCOMPARE(ThisYear()->text(), typed);
   // After an activation the focus stays on the button.
-  QCOMPARE(Focused(), form_->ButtonNext);
+  QCOMPARE(Focused(), Button());
 }
 
 void FormNextYearTest::sameTextLeavesTheLowerBoxUntouched() {
   Type(QStringLiteral("98"));
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(Window(), Qt::Key_Return);
-  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は99年です。"));
+  QCOMPARE(NextYear()->text(), QStringLiteral("来年は99年です。"));
 
   // The user edits the lower box and leaves a caret and selection in it.
   QTest::keyClick(Window(), Qt::Key_Left);
-  QCOMPARE(Focused(), form_->EditNextYear);
+  QCOMPARE(Focused(), NextYear());
   QTest::keyClick(Window(), Qt::Key_End);
   QTest::keyClicks(Focused(), QStringLiteral("x"));
   QTest::keyClick(Window(), Qt::Key_Backspace);
-  form_->EditNextYear->setSelection(3, 2);
-  const bool undo_available = form_->EditNextYear->isUndoAvailable();
+  NextYear()->setSelection(3, 2);
+  const bool undo_available = NextYear()->isUndoAvailable();
   QVERIFY(undo_available);
 
   form_->ButtonNext->Click();
-  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は99年です。"));
-  QCOMPARE(form_->EditNextYear->selectionStart(), 3);
-  QCOMPARE(form_->EditNextYear->selectedText(), QStringLiteral("99"));
-  QCOMPARE(form_->EditNextYear->isUndoAvailable(), undo_available);
+  QCOMPARE(NextYear()->text(), QStringLiteral("来年は99年です。"));
+  QCOMPARE(NextYear()->selectionStart(), 3);
+  QCOMPARE(NextYear()->selectedText(), QStringLiteral("99"));
+  QCOMPARE(NextYear()->isUndoAvailable(), undo_available);
 
   // Text typed into the lower box is replaced whole by the next success.
-  form_->EditNextYear->setText(QStringLiteral("mine"));
+  NextYear()->setText(QStringLiteral("mine"));
   form_->ButtonNext->Click();
-  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は99年です。"));
+  QCOMPARE(NextYear()->text(), QStringLiteral("来年は99年です。"));
 }
 
 void FormNextYearTest::failureShowsTheErrorBoxAndChangesNothing() {
   Type(QStringLiteral("2026"));
   form_->ButtonNext->Click();
-  form_->EditThisYear->setText(QStringLiteral("98 "));
+  ThisYear()->setText(QStringLiteral("98 "));
 
   // Whatever held the mouse is made to let go before the box appears.
-  form_->EditThisYear->grabMouse();
-  ErrorBoxCloser closer(form_.get());
+  ThisYear()->grabMouse();
+  ErrorBoxCloser closer(Form());
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(Window(), Qt::Key_Return);
 
   QCOMPARE(closer.boxes, 1);
   QVERIFY(!closer.seen->mouse_grabbed);
   QVERIFY(closer.seen);
-  QCOMPARE(closer.seen->caption, forms::Application->Title());
+  QCOMPARE(closer.seen->caption,
+           QString::fromStdString(forms::Application->Title()));
   QCOMPARE(closer.seen->message, QStringLiteral("'98 ' は整数ではありません."));
   QVERIFY(closer.seen->blocks_main_window);
   QVERIFY(closer.seen->critical_icon);
   QVERIFY(closer.seen->on_screen);
-  QCOMPARE(form_->EditThisYear->text(), QStringLiteral("98 "));
-  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は2027年です。"));
+  QCOMPARE(ThisYear()->text(), QStringLiteral("98 "));
+  QCOMPARE(NextYear()->text(), QStringLiteral("来年は2027年です。"));
 
   // The failure leaves no trace: the next success shows its sentence.
-  form_->EditThisYear->setText(QStringLiteral("-1"));
+  ThisYear()->setText(QStringLiteral("-1"));
   QTest::keyClick(Window(), Qt::Key_Space);
-  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は0年です。"));
+  QCOMPARE(NextYear()->text(), QStringLiteral("来年は0年です。"));
 }
 
 void FormNextYearTest::typedTextIsNeverMarkup() {
   const QString typed = QStringLiteral("<b>1</b> a < b &amp; %s %n {}");
-  form_->EditThisYear->setText(typed);
-  ErrorBoxCloser closer(form_.get());
+  ThisYear()->setText(typed);
+  ErrorBoxCloser closer(Form());
   form_->ButtonNext->Click();
   QVERIFY(closer.seen);
   QCOMPARE(closer.seen->message,
@@ -419,10 +431,10 @@ void FormNextYearTest::hostileTextIsQuotedExactly() {
   QFETCH(QString, pasted);
   QGuiApplication::clipboard()->setText(pasted);
   QTest::keySequence(Window(), QKeySequence::Paste);
-  const QString held = form_->EditThisYear->text();
+  const QString held = ThisYear()->text();
   QVERIFY(!held.isEmpty());
 
-  ErrorBoxCloser closer(form_.get());
+  ErrorBoxCloser closer(Form());
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(Window(), Qt::Key_Return);
   QVERIFY(closer.seen);
@@ -430,55 +442,55 @@ void FormNextYearTest::hostileTextIsQuotedExactly() {
            u'\'' + held + QStringLiteral("' は整数ではありません."));
   QVERIFY(closer.seen->on_screen);
 
-  form_->EditThisYear->setText(QStringLiteral("1"));
+  ThisYear()->setText(QStringLiteral("1"));
   QTest::keyClick(Window(), Qt::Key_Return);
-  QCOMPARE(form_->EditNextYear->text(), QStringLiteral("来年は2年です。"));
+  QCOMPARE(NextYear()->text(), QStringLiteral("来年は2年です。"));
 }
 
 void FormNextYearTest::severalFailuresEachShowABox() {
-  ErrorBoxCloser closer(form_.get());
+  ErrorBoxCloser closer(Form());
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(Window(), Qt::Key_Return);
   QCOMPARE(closer.boxes, 1);
   QCOMPARE(closer.seen->message, QStringLiteral("'' は整数ではありません."));
 
-  ErrorBoxCloser second(form_.get());
+  ErrorBoxCloser second(Form());
   QTest::keyClick(Window(), Qt::Key_Space);
   QCOMPARE(second.boxes, 1);
-  QVERIFY(form_->EditNextYear->text().isEmpty());
+  QVERIFY(NextYear()->text().isEmpty());
 }
 
 void FormNextYearTest::focusReturnsToTheButtonAfterTheBox() {
-  form_->EditThisYear->insert(QStringLiteral("平成"));
-  ErrorBoxCloser closer(form_.get());
+  ThisYear()->insert(QStringLiteral("平成"));
+  ErrorBoxCloser closer(Form());
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(Window(), Qt::Key_Return);
   QVERIFY(closer.seen);
   QCOMPARE(closer.seen->message,
            QStringLiteral("'平成' は整数ではありません."));
 
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  QCOMPARE(Focused(), form_->ButtonNext);
-  QVERIFY(!form_->EditThisYear->hasSelectedText());
-  QCOMPARE(form_->EditThisYear->text(), QStringLiteral("平成"));
+  QVERIFY(QTest::qWaitForWindowActive(Form()));
+  QCOMPARE(Focused(), Button());
+  QVERIFY(!ThisYear()->hasSelectedText());
+  QCOMPARE(ThisYear()->text(), QStringLiteral("平成"));
 }
 
 void FormNextYearTest::mousePressPlacesTheCaret() {
-  form_->EditNextYear->setText(QStringLiteral("来年は2027年です。"));
-  const QPoint inside = form_->EditNextYear->mapTo(form_.get(), QPoint(30, 10));
+  NextYear()->setText(QStringLiteral("来年は2027年です。"));
+  const QPoint inside = NextYear()->mapTo(Form(), QPoint(30, 10));
   QTest::mouseClick(Window(), Qt::LeftButton, {}, inside);
-  QCOMPARE(Focused(), form_->EditNextYear);
-  QVERIFY(!form_->EditNextYear->hasSelectedText());
-  QVERIFY(form_->EditNextYear->cursorPosition() > 0);
+  QCOMPARE(Focused(), NextYear());
+  QVERIFY(!NextYear()->hasSelectedText());
+  QVERIFY(NextYear()->cursorPosition() > 0);
 }
 
 void FormNextYearTest::noSelectionShowsWhileTheWindowIsInactive() {
-  form_->EditThisYear->setText(QStringLiteral("2026"));
-  form_->EditThisYear->selectAll();
-  const QColor highlight = form_->EditThisYear->palette().color(
-      QPalette::Active, QPalette::Highlight);
+  ThisYear()->setText(QStringLiteral("2026"));
+  ThisYear()->selectAll();
+  const QColor highlight =
+      ThisYear()->palette().color(QPalette::Active, QPalette::Highlight);
   auto shows_highlight = [&] {
-    const QImage image = form_->EditThisYear->grab().toImage();
+    const QImage image = ThisYear()->grab().toImage();
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
         if (image.pixelColor(x, y) == highlight) return true;
@@ -494,30 +506,29 @@ void FormNextYearTest::noSelectionShowsWhileTheWindowIsInactive() {
   QVERIFY(QTest::qWaitForWindowActive(&other));
   QVERIFY(!shows_highlight());
   // The selection itself is kept for when the window comes back.
-  QCOMPARE(form_->EditThisYear->selectedText(), QStringLiteral("2026"));
+  QCOMPARE(ThisYear()->selectedText(), QStringLiteral("2026"));
 }
 
 void FormNextYearTest::scrollsWhenSmallerThanTheControls() {
-  auto* scroll_area = form_->findChild<QScrollArea*>();
+  auto* scroll_area = Form()->findChild<QScrollArea*>();
   QVERIFY(scroll_area);
   QVERIFY(!scroll_area->horizontalScrollBar()->isVisible());
   QVERIFY(!scroll_area->verticalScrollBar()->isVisible());
 
-  form_->resize(120, 50);
+  Form()->resize(120, 50);
   QTRY_VERIFY(scroll_area->horizontalScrollBar()->isVisible());
   QVERIFY(scroll_area->verticalScrollBar()->isVisible());
   // Tab to a control out of view scrolls it into view; the controls keep
   // their places on the client area.
   QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(Focused(), form_->ButtonNext);
+  QCOMPARE(Focused(), Button());
   QVERIFY(scroll_area->horizontalScrollBar()->value() > 0);
-  QCOMPARE(form_->ButtonNext->pos(), QPoint(152, 32));
+  QCOMPARE(Button()->pos(), QPoint(152, 32));
 
-  form_->resize(400, 200);
+  Form()->resize(400, 200);
   QTRY_VERIFY(!scroll_area->horizontalScrollBar()->isVisible());
   QVERIFY(!scroll_area->verticalScrollBar()->isVisible());
-  QCOMPARE(form_->ButtonNext->mapTo(form_.get(), QPoint(0, 0)),
-           QPoint(152, 32));
+  QCOMPARE(Button()->mapTo(Form(), QPoint(0, 0)), QPoint(152, 32));
 }
 
 QTEST_MAIN(FormNextYearTest)

@@ -4,16 +4,22 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <fstream>
 #include <memory>
 
 #include "forms/application.h"
-#include "forms/error_box.h"
 #include "forms/form_description.h"
+#include "forms/qt/error_box.h"
+#include "forms/qt/widget.h"
 #include "ui/form_next_year.h"
 
 namespace {
+
+QLineEdit* Box(const forms::TEdit* edit) {
+  return qobject_cast<QLineEdit*>(forms::Widget(*edit));
+}
 
 constexpr int kActivations = 10000;
 constexpr int kWarmUp = 1000;
@@ -63,8 +69,8 @@ class SoakTest : public QObject {
 void SoakTest::alternatingActivations() {
   forms::Application->Initialize();
   auto form = forms::CreateFormFromDescription<TFormNextYear>();
-  form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  forms::Widget(*form)->show();
+  QVERIFY(QTest::qWaitForWindowExposed(forms::Widget(*form)));
   BoxDismisser dismisser;
   qApp->installEventFilter(&dismisser);
 
@@ -74,16 +80,16 @@ void SoakTest::alternatingActivations() {
     const bool succeeds = i % 2 == 0;
     const QString year = QString::number(i);
     const QString typed = succeeds ? year : year + u'x';
-    form->EditThisYear->setText(typed);
+    Box(form->EditThisYear)->setText(typed);
     form->ButtonNext->Click();
     if (succeeds) {
-      QCOMPARE(form->EditNextYear->text(),
+      QCOMPARE(Box(form->EditNextYear)->text(),
                QStringLiteral("来年は%1年です。").arg(i + 1));
     } else {
       QCOMPARE(dismisser.boxes, (i + 1) / 2);
       QCOMPARE(dismisser.last_message,
                u'\'' + typed + QStringLiteral("' は整数ではありません."));
-      QCOMPARE(form->EditNextYear->text(),
+      QCOMPARE(Box(form->EditNextYear)->text(),
                QStringLiteral("来年は%1年です。").arg(i));
     }
   }

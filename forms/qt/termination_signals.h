@@ -1,7 +1,7 @@
 // Turns SIGTERM, SIGINT and SIGHUP, the way logout, shutdown and the terminal
 // end a Linux program, into an orderly end of the event loop.
-#ifndef NEXTYEAR_FORMS_TERMINATION_SIGNALS_H_
-#define NEXTYEAR_FORMS_TERMINATION_SIGNALS_H_
+#ifndef NEXTYEAR_FORMS_QT_TERMINATION_SIGNALS_H_
+#define NEXTYEAR_FORMS_QT_TERMINATION_SIGNALS_H_
 
 #include <QObject>
 
@@ -28,4 +28,4 @@ class TerminationSignals : public QObject {
 
 }  // namespace forms
 
-#endif  // NEXTYEAR_FORMS_TERMINATION_SIGNALS_H_
+#endif  // NEXTYEAR_FORMS_QT_TERMINATION_SIGNALS_H_

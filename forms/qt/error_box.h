@@ -2,8 +2,8 @@
 // OK button. It lays itself out to fit the screen, copies itself to the
 // clipboard on Ctrl+C and reaches assistive technology as an alert; where it
 // appears and what it blocks is left to the caller.
-#ifndef NEXTYEAR_FORMS_ERROR_BOX_H_
-#define NEXTYEAR_FORMS_ERROR_BOX_H_
+#ifndef NEXTYEAR_FORMS_QT_ERROR_BOX_H_
+#define NEXTYEAR_FORMS_QT_ERROR_BOX_H_
 
 #include <QDialog>
 #include <QString>
@@ -48,4 +48,4 @@ class ErrorBox : public QDialog {
 
 }  // namespace forms
 
-#endif  // NEXTYEAR_FORMS_ERROR_BOX_H_
+#endif  // NEXTYEAR_FORMS_QT_ERROR_BOX_H_

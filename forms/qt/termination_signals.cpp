@@ -1,4 +1,4 @@
-#include "forms/termination_signals.h"
+#include "forms/qt/termination_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -7,8 +7,9 @@
 #include <QTimer>
 
 #include "forms/application.h"
-#include "forms/error_box.h"
 #include "forms/form.h"
+#include "forms/qt/error_box.h"
+#include "forms/qt/widget.h"
 
 class ShowExceptionTest : public QObject {
   Q_OBJECT
@@ -34,12 +35,13 @@ void ShowExceptionTest::opensOnTheActiveWindowsScreen() {
   QFETCH(int, screen);
   QScreen* target = QGuiApplication::screens().at(screen);
   forms::TForm form;
-  form.SetOuterSize(QSize(250, 108));
-  form.setScreen(target);
-  form.move(target->geometry().topLeft() + QPoint(40, 40));
-  form.show();
-  form.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  form.SetOuterSize({250, 108});
+  QWidget* window = forms::Widget(form);
+  window->setScreen(target);
+  window->move(target->geometry().topLeft() + QPoint(40, 40));
+  window->show();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
 
   QString box_screen;
   QRect box_geometry;
@@ -57,8 +59,8 @@ void ShowExceptionTest::opensOnTheActiveWindowsScreen() {
 
   QCOMPARE(box_screen, target->name());
   QVERIFY(target->availableGeometry().contains(box_geometry));
-  QCOMPARE(caption, forms::Application->Title());
-  QTRY_VERIFY(form.isActiveWindow());
+  QCOMPARE(caption, QString::fromStdString(forms::Application->Title()));
+  QTRY_VERIFY(window->isActiveWindow());
 }
 
 QTEST_MAIN(ShowExceptionTest)

@@ -1,5 +1,5 @@
 // The error box on its own: plain text, its size on the screen, and Ctrl+C.
-#include "forms/error_box.h"
+#include "forms/qt/error_box.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,6 @@
-#include "forms/error_box.h"
+#include "forms/qt/error_box.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,7 +19,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "forms/accessible_role.h"
+#include "forms/qt/accessible_role.h"
+#include "forms/qt/widget.h"
+#include "forms/widgetset.h"
 
 namespace forms {
 namespace {
@@ -141,3 +145,25 @@ void ErrorBox::keyPressEvent(QKeyEvent* event) {
 }
 
 }  // namespace forms
+
+namespace forms::widgetset {
+
+void ShowErrorBox(std::string_view caption, std::string_view message) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  QScreen* screen =
+      active ? active->screen() : QGuiApplication::primaryScreen();
+
+  // No parent: the box belongs to the application, not to the main window,
+  // and the application-wide modality blocks every window.
+  ErrorBox box(FromUtf8(caption), FromUtf8(message), screen);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.adjustSize();
+  box.move(screen->availableGeometry().center() - box.rect().center());
+  box.exec();
+
+  if (active) active->activateWindow();
+}
+
+}  // namespace forms::widgetset

@@ -1,4 +1,4 @@
-#include "forms/accessible_role.h"
+#include "forms/qt/accessible_role.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "forms/form.h"
+#include "forms/qt/widget.h"
 
 class ShowRequestTest : public QObject {
   Q_OBJECT
@@ -20,6 +21,7 @@ class ShowRequestTest : public QObject {
 namespace {
 
 constexpr QSize kOuterSize(250, 108);
+constexpr forms::Size kDesignedSize{250, 108};
 
 bool WaitForState(const QWidget& window, Qt::WindowState state) {
   return QTest::qWaitFor([&] {
@@ -49,33 +51,35 @@ void ShowRequestTest::showsAsRequested() {
   QFETCH(int, request);
   QFETCH(int, state);
   forms::TForm form;
-  form.SetOuterSize(kOuterSize);
-  forms::ShowForRequest(form, request);
-  QVERIFY(WaitForState(form, Qt::WindowState(state)));
+  form.SetOuterSize(kDesignedSize);
+  form.Show(request);
+  QWidget& window = *forms::Widget(form);
+  QVERIFY(WaitForState(window, Qt::WindowState(state)));
 
   if (state == Qt::WindowMaximized) {
-    QTRY_VERIFY(form.width() > kOuterSize.width());
+    QTRY_VERIFY(window.width() > kOuterSize.width());
   } else if (state == Qt::WindowMinimized) {
-    QVERIFY(!form.isActiveWindow());
+    QVERIFY(!window.isActiveWindow());
   } else {
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Once the window manager has framed it, frame and client together keep
     // the designed outer size.
-    QTRY_COMPARE(form.frameGeometry().size(), kOuterSize);
-    QVERIFY(form.size() != kOuterSize);
+    QTRY_COMPARE(window.frameGeometry().size(), kOuterSize);
+    QVERIFY(window.size() != kOuterSize);
   }
 }
 
 void ShowRequestTest::minimisedStartRestoresToNormal() {
   forms::TForm form;
-  form.SetOuterSize(kOuterSize);
-  forms::ShowForRequest(form, forms::kShowMinimizedWithoutActivating);
-  QVERIFY(WaitForState(form, Qt::WindowMinimized));
-  form.showNormal();
-  form.activateWindow();
-  QVERIFY(WaitForState(form, Qt::WindowNoState));
-  QVERIFY(QTest::qWaitForWindowActive(&form));
-  QTRY_COMPARE(form.frameGeometry().size(), kOuterSize);
+  form.SetOuterSize(kDesignedSize);
+  form.Show(forms::kShowMinimizedWithoutActivating);
+  QWidget& window = *forms::Widget(form);
+  QVERIFY(WaitForState(window, Qt::WindowMinimized));
+  window.showNormal();
+  window.activateWindow();
+  QVERIFY(WaitForState(window, Qt::WindowNoState));
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QTRY_COMPARE(window.frameGeometry().size(), kOuterSize);
 }
 
 QTEST_MAIN(ShowRequestTest)

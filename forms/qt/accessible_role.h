@@ -1,7 +1,7 @@
 // Gives the widgets of a class the accessible role that they play, where
 // Qt's own choice for their base class would mislead assistive technology.
-#ifndef NEXTYEAR_FORMS_ACCESSIBLE_ROLE_H_
-#define NEXTYEAR_FORMS_ACCESSIBLE_ROLE_H_
+#ifndef NEXTYEAR_FORMS_QT_ACCESSIBLE_ROLE_H_
+#define NEXTYEAR_FORMS_QT_ACCESSIBLE_ROLE_H_
 
 #include <QAccessible>
 #include <QMetaObject>
@@ -17,4 +17,4 @@ bool SetAccessibleRole(const QMetaObject& widget_class, QAccessible::Role role);
 
 }  // namespace forms
 
-#endif  // NEXTYEAR_FORMS_ACCESSIBLE_ROLE_H_
+#endif  // NEXTYEAR_FORMS_QT_ACCESSIBLE_ROLE_H_

@@ -1,0 +1,89 @@
+// The toolkit's side of the application object: starting and stopping Qt,
+// its event loop, and what the desktop learns of the application.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+#include <QSessionManager>
+#include <filesystem>
+#include <system_error>
+
+#include "forms/qt/termination_signals.h"
+#include "forms/qt/widget.h"
+#include "forms/widgetset.h"
+
+namespace forms::widgetset {
+namespace {
+
+constexpr char kIconResource[] = ":/MAINICON";
+constexpr char kIconFormat[] = "PNG";
+
+// The toolkit is given the program's own path and no arguments, so that
+// nothing on the command line changes what it does. It keeps a reference to
+// both for its whole life.
+std::string toolkit_program;
+int toolkit_argc = 1;
+char* toolkit_argv[] = {nullptr, nullptr};
+
+// Plain pointers, deleted by StopToolkit: the process may end from inside
+// the event loop, and static destructors must then leave Qt alone.
+QApplication* toolkit = nullptr;
+TerminationSignals* termination_signals = nullptr;
+
+}  // namespace
+
+std::string ExecutablePath() {
+  std::error_code error;
+  const std::filesystem::path path =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("nextyear") : path.string();
+}
+
+void StartToolkit() {
+  if (!QCoreApplication::instance()) {
+    toolkit_program = ExecutablePath();
+    toolkit_argv[0] = toolkit_program.data();
+    toolkit = new QApplication(toolkit_argc, toolkit_argv);
+  }
+  // Closing the main form ends the program, whatever else is open.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  termination_signals = new TerminationSignals(qApp);
+  // There is nothing to save, and the program is not to be restarted with
+  // the next session.
+  QObject::connect(qApp, &QGuiApplication::saveStateRequest, qApp,
+                   [](QSessionManager& manager) {
+                     manager.setRestartHint(QSessionManager::RestartNever);
+                   });
+}
+
+void SetApplicationTitle(const std::string& title) {
+  // The window manager's class name and the desktop entry both follow the
+  // application name. The display name is left unset: Qt would append it to
+  // every window caption.
+  QCoreApplication::setApplicationName(FromUtf8(title));
+  QGuiApplication::setDesktopFileName(FromUtf8(title));
+  // Named with its format: for a name without a suffix Qt loads every
+  // image-format plugin to guess it, which costs start-up time.
+  if (QFile::exists(QLatin1String(kIconResource))) {
+    QGuiApplication::setWindowIcon(
+        QIcon(QPixmap(QLatin1String(kIconResource), kIconFormat)));
+  }
+}
+
+int RunEventLoop() { return QApplication::exec(); }
+
+void EndEventLoop(int exit_code) { QCoreApplication::exit(exit_code); }
+
+void StopToolkit() {
+  delete termination_signals;
+  termination_signals = nullptr;
+  delete toolkit;
+  toolkit = nullptr;
+}
+
+void AbandonToolkit() {
+  termination_signals = nullptr;
+  toolkit = nullptr;
+}
+
+}  // namespace forms::widgetset

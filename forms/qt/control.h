@@ -1,0 +1,46 @@
+// What the widgets of every kind of control do alike: their name, their
+// place on the client area, their accessible name and whether they can take
+// the focus. `Widget` is the Qt widget class, `Peer` the seam's peer class.
+#ifndef NEXTYEAR_FORMS_QT_CONTROL_H_
+#define NEXTYEAR_FORMS_QT_CONTROL_H_
+
+#include <QWidget>
+#include <string_view>
+
+#include "forms/geometry.h"
+#include "forms/qt/widget.h"
+
+namespace forms {
+
+template <class Widget, class Peer>
+class ControlWidget : public Widget, public Peer {
+ public:
+  using Widget::Widget;
+
+  void SetName(std::string_view name) override {
+    this->setObjectName(FromUtf8(name));
+  }
+
+  void SetBounds(Rect bounds) override {
+    this->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+  }
+
+  Rect Bounds() const override {
+    const QRect geometry = this->geometry();
+    return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+  }
+
+  void SetAccessibleName(std::string_view name) override {
+    this->setAccessibleName(FromUtf8(name));
+  }
+
+  // Enabled, shown within its window, and taking the focus from Tab.
+  bool CanFocus() const override {
+    return this->isEnabled() && this->isVisibleTo(this->window()) &&
+           (this->focusPolicy() & Qt::TabFocus);
+  }
+};
+
+}  // namespace forms
+
+#endif  // NEXTYEAR_FORMS_QT_CONTROL_H_

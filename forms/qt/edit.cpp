@@ -1,0 +1,81 @@
+#include "forms/qt/edit.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+#include "forms/qt/form.h"
+#include "forms/qt/widget.h"
+
+namespace forms {
+
+namespace widgetset {
+
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer& form) {
+  return std::make_unique<EditWidget>(static_cast<FormWidget&>(form).Client());
+}
+
+}  // namespace widgetset
+
+EditWidget::EditWidget(QWidget* parent) : ControlWidget(parent) {
+  HideSelectionWhenInactive();
+  FitHeightToFont();
+}
+
+std::string EditWidget::Text() const { return text().toStdString(); }
+
+void EditWidget::SetText(std::string_view text) { setText(FromUtf8(text)); }
+
+void EditWidget::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitHeightToFont();
+  if (event->type() == QEvent::PaletteChange) HideSelectionWhenInactive();
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason ||
+      event->reason() == Qt::BacktabFocusReason) {
+    selectAll();
+  }
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+  // A single-line box has no lines to move between, so Up and Down move the
+  // caret as Left and Right do, and scroll nothing around the box.
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    QKeyEvent along(event->type(),
+                    event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+                    event->modifiers(), event->text(), event->isAutoRepeat(),
+                    static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&along);
+    event->setAccepted(along.isAccepted());
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+  // Return belongs to no button here: nothing around the box may act on it.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+  }
+}
+
+void EditWidget::FitHeightToFont() {
+  setFixedHeight(EditHeightForTextHeight(QFontMetrics(font()).height()));
+}
+
+// The selection shows only while the box has the focus. Qt keeps it drawn,
+// in the inactive colours, while the window is in the background.
+void EditWidget::HideSelectionWhenInactive() {
+  QPalette colours = palette();
+  const QColor base = colours.color(QPalette::Inactive, QPalette::Base);
+  const QColor text = colours.color(QPalette::Inactive, QPalette::Text);
+  if (colours.color(QPalette::Inactive, QPalette::Highlight) == base &&
+      colours.color(QPalette::Inactive, QPalette::HighlightedText) == text) {
+    return;
+  }
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, base);
+  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
+  setPalette(colours);
+}
+
+}  // namespace forms

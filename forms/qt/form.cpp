@@ -1,0 +1,246 @@
+#include "forms/qt/form.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "forms/qt/accessible_role.h"
+#include "forms/qt/widget.h"
+#include "forms/show_request.h"
+
+namespace forms {
+namespace {
+
+// Scrolls with its scroll bars and the mouse wheel only: keys that a control
+// leaves unused must not move the client area under the user.
+class ClientScrollArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+// A form is an application window to assistive technology, which Qt would
+// otherwise report as a plain filler for a bare top-level widget.
+[[maybe_unused]] const bool kFormRoleSet =
+    SetAccessibleRole(FormWidget::staticMetaObject, QAccessible::Window);
+
+constexpr Qt::WindowStates kNotNormal =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Japanese proportional gothic faces that Debian ships, in order of
+// preference, for a font whose designed face is missing.
+const QStringList kJapaneseFallbacks = {QStringLiteral("VL PGothic"),
+                                        QStringLiteral("IPAPGothic"),
+                                        QStringLiteral("Noto Sans CJK JP")};
+
+QPalette::ColorRole RoleOf(SystemColour colour) {
+  switch (colour) {
+    case SystemColour::ButtonFace:
+      return QPalette::Button;
+    case SystemColour::ButtonText:
+      return QPalette::ButtonText;
+    case SystemColour::Window:
+      return QPalette::Base;
+    case SystemColour::WindowText:
+      break;
+  }
+  return QPalette::WindowText;
+}
+
+Qt::FocusReason QtReason(FocusReason reason) {
+  switch (reason) {
+    case FocusReason::Forward:
+      return Qt::TabFocusReason;
+    case FocusReason::Backward:
+      return Qt::BacktabFocusReason;
+    case FocusReason::Activation:
+      break;
+  }
+  return Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+namespace widgetset {
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner) {
+  return std::make_unique<FormWidget>(owner);
+}
+
+}  // namespace widgetset
+
+FormWidget::FormWidget(TForm& owner)
+    : owner_(owner),
+      scroll_area_(new ClientScrollArea(this)),
+      client_(new QWidget) {
+  scroll_area_->setFrameShape(QFrame::NoFrame);
+  scroll_area_->setFocusPolicy(Qt::NoFocus);
+  scroll_area_->setWidgetResizable(false);
+  scroll_area_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroll_area_->setWidget(client_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_area_);
+}
+
+FormWidget::~FormWidget() = default;
+
+void FormWidget::SetName(std::string_view name) {
+  setObjectName(FromUtf8(name));
+}
+
+void FormWidget::SetCaption(std::string_view caption) {
+  setWindowTitle(FromUtf8(caption));
+}
+
+void FormWidget::Move(Point position) { move(position.x, position.y); }
+
+void FormWidget::SetOuterSize(Size size) {
+  outer_size_ = QSize(size.width, size.height);
+  fitted_to_frame_ = false;
+  resize(outer_size_);
+  FitToFrame();
+}
+
+void FormWidget::SetColour(SystemColour colour) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window,
+                   colours.color(QPalette::Active, RoleOf(colour)));
+  setPalette(colours);
+}
+
+void FormWidget::SetFont(const Font& font) {
+  QFont chosen = this->font();
+  QStringList families = {FromUtf8(font.face)};
+  if (font.charset == Charset::ShiftJis) families += kJapaneseFallbacks;
+  chosen.setFamilies(families);
+  chosen.setPixelSize(font.height);
+  chosen.setBold(font.bold);
+  chosen.setItalic(font.italic);
+  chosen.setUnderline(font.underline);
+  chosen.setStrikeOut(font.strike_out);
+  setFont(chosen);
+  QPalette colours = palette();
+  const QColor text = colours.color(QPalette::Active, RoleOf(font.colour));
+  colours.setColor(QPalette::WindowText, text);
+  colours.setColor(QPalette::Text, text);
+  setPalette(colours);
+}
+
+int FormWidget::TextHeight() const { return QFontMetrics(font()).height(); }
+
+void FormWidget::SetControls(const std::vector<ControlPeer*>& controls) {
+  controls_.clear();
+  for (ControlPeer* control : controls) controls_.push_back(Widget(*control));
+  for (std::size_t i = 1; i < controls_.size(); ++i) {
+    setTabOrder(controls_[i - 1], controls_[i]);
+  }
+  FitClientToControls();
+}
+
+void FormWidget::Focus(ControlPeer& control, FocusReason reason) {
+  QWidget* widget = Widget(control);
+  widget->setFocus(QtReason(reason));
+  scroll_area_->ensureWidgetVisible(widget, 0, 0);
+}
+
+void FormWidget::Show(int show_request) {
+  switch (ShowStateForRequest(show_request)) {
+    case ShowState::Maximized:
+      showMaximized();
+      break;
+    case ShowState::MinimizedWithoutActivating:
+      setAttribute(Qt::WA_ShowWithoutActivating);
+      showMinimized();
+      // Later showings, after a restore, activate as usual.
+      setAttribute(Qt::WA_ShowWithoutActivating, false);
+      break;
+    case ShowState::Normal:
+      show();
+      break;
+  }
+}
+
+const TControl* FormWidget::FocusedControl() const {
+  for (const TControl* control : owner_.Controls()) {
+    if (Widget(*control) == focusWidget()) return control;
+  }
+  return nullptr;
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  owner_.Closed();
+}
+
+bool FormWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      // The first activation focuses the first control; later ones give the
+      // focus back to the control that had it, as Qt does by itself.
+      if (!focusWidget()) {
+        if (TControl* first = owner_.NextFocusable(nullptr, true)) {
+          Focus(first->Peer(), FocusReason::Activation);
+        }
+      }
+      FitToFrame();
+      break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      FitToFrame();
+      break;
+    case QEvent::FontChange:
+      FitClientToControls();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+// Tab and Shift+Tab reach here from the focused control, without Ctrl or
+// Alt, which Qt has already ruled out.
+bool FormWidget::focusNextPrevChild(bool next) {
+  owner_.SelectNext(FocusedControl(), next);
+  return true;
+}
+
+void FormWidget::FitClientToControls() {
+  QRect extent(0, 0, 0, 0);
+  for (QWidget* control : controls_) extent |= control->geometry();
+  client_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+// The window manager's frame is known only once it has framed the window;
+// the client area then shrinks so that frame and client together keep the
+// outer size. A maximised or minimised window waits until it is restored.
+void FormWidget::FitToFrame() {
+  if (fitted_to_frame_ || outer_size_.isEmpty() || !isVisible() ||
+      (windowState() & kNotNormal) || !windowHandle()) {
+    return;
+  }
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  fitted_to_frame_ = true;
+  resize(outer_size_.shrunkBy(frame));
+}
+
+QWidget* Widget(const ControlPeer& peer) {
+  return const_cast<QWidget*>(dynamic_cast<const QWidget*>(&peer));
+}
+
+QWidget* Widget(const TControl& control) { return Widget(control.Peer()); }
+
+QWidget* Widget(const TForm& form) {
+  return static_cast<FormWidget*>(&form.Peer());
+}
+
+}  // namespace forms

@@ -1,0 +1,28 @@
+// The Qt widgets behind the layer's forms and controls, for the backend's
+// own code and for tests that drive the program through Qt.
+#ifndef NEXTYEAR_FORMS_QT_WIDGET_H_
+#define NEXTYEAR_FORMS_QT_WIDGET_H_
+
+#include <QString>
+#include <string_view>
+
+#include "forms/control.h"
+#include "forms/form.h"
+
+class QWidget;
+
+namespace forms {
+
+// The widget that is `peer`, `control`'s peer or `form`'s window.
+QWidget* Widget(const ControlPeer& peer);
+QWidget* Widget(const TControl& control);
+QWidget* Widget(const TForm& form);
+
+// `text` (UTF-8) as a QString; invalid sequences become U+FFFD.
+inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace forms
+
+#endif  // NEXTYEAR_FORMS_QT_WIDGET_H_
