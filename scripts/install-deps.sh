@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian 12 packages that building, running and testing need,
 # and only those that are missing. Every entry point runs it first.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a build tree, checks what it declares and
 # holds, unpacks it into a scratch root and starts the program from there on
 # a private X server.
