@@ -29,7 +29,7 @@ check "depends on a Japanese proportional font" grep -q "fonts-vlgothic" <<<"$de
 dpkg-deb -x "$package" "$work/root"
 share=$work/root/usr/share
 for file in usr/bin/Nextyear usr/share/applications/Nextyear.desktop \
-  usr/share/metainfo/org.nextyear.Nextyear.metainfo.xml \
+  usr/share/metainfo/org.nextyear.nextyear.metainfo.xml \
   usr/share/icons/hicolor/32x32/apps/Nextyear.png \
   usr/share/icons/hicolor/48x48/apps/Nextyear.png \
   usr/share/icons/hicolor/256x256/apps/Nextyear.png \
@@ -39,7 +39,7 @@ done
 check "the installed desktop entry is valid" \
   desktop-file-validate "$share/applications/Nextyear.desktop"
 check "the installed metainfo is valid" \
-  appstreamcli validate --no-net "$share/metainfo/org.nextyear.Nextyear.metainfo.xml"
+  appstreamcli validate --pedantic --no-net "$share/metainfo/org.nextyear.nextyear.metainfo.xml"
 
 cat >"$work/start.sh" <<'SCRIPT'
 "$1" &
