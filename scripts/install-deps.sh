@@ -17,7 +17,7 @@ packages=(
   # The real-window tests and screenshots.
   xvfb openbox xdotool x11-utils xclip imagemagick
   # Checking the desktop files and the package.
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   # The headless Wayland compositor.
   weston
   # Reading the program over AT-SPI.
