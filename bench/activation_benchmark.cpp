@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // One activation of the program's window, in process on Qt's offscreen
 // platform: from the Return key pressed on the button to the lower box
 // updated, and for text that is not a whole number to the error box shown.

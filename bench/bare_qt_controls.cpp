@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What the toolkit needs to show the program's content, without any of the
 // program's own code: the same window with the same three controls, caption
 // and font, built directly in code.

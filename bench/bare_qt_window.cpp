@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor for start-up: an empty Qt window of the program's size.
 #include <QApplication>
 #include <QWidget>

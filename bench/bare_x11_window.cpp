@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The physical floor for start-up: one plain X11 window of the program's
 // size, mapped and left to the window manager.
 #include <X11/Xatom.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Counts a program's wake-ups while it sits minimised and idle: the context
 # switches of all its threads over 10 seconds. Run it inside x11_session.sh.
 #

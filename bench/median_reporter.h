@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A console reporter that also keeps the median of each benchmark's
 // repetitions, so that a benchmark program can print ratios at the end.
 #ifndef NEXTYEAR_BENCH_MEDIAN_REPORTER_H_

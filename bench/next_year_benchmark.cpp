@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Measures NextYearMessage against the cheapest way to build the same
 // sentence from plain decimals (std::from_chars + std::to_chars) and against
 // the way a Qt programmer would write it, then prints the ratios. The

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Builds and runs every benchmark, printing the figures and their ratios:
 # the next-year computation, one activation of the window, start-up under
 # Xvfb with openbox, and the wake-ups of the idle, minimised program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Measures start-up: the time from exec until a program's window is viewable
 // on the X server, and the program's resident memory at that moment. The
 // programs run interleaved, in a rotating order, so that a busy machine

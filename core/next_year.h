@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The next-year computation: turns the text of a year into the sentence that
 // names the following year. Pure functions over UTF-8 byte strings; no state,
 // no user interface.

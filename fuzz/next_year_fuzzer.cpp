@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes to NextYearMessage and checks every answer against a
 // second, deliberately different reading of the same rules: 64-bit arithmetic
 // over the significant digits, with std::from_chars doing the digit work.

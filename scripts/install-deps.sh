@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian 12 packages that building, running and testing need,
 # and only those that are missing. Every entry point runs it first.
 #
@@ -15,7 +17,7 @@ packages=(
   # The real-window tests and screenshots.
   xvfb openbox xdotool x11-utils xclip imagemagick
   # Checking the desktop files and the package.
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   # The headless Wayland compositor.
   weston
   # Reading the program over AT-SPI.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Builds the program and starts it on this session's display. Where there is
 # none, it offers a VNC display that only this machine can reach.
 set -euo pipefail

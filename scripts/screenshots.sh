@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Makes the README's screenshots from the real program: the window after a
 # year was computed, the error box for text that is not a whole number, and
 # the window again at twice the scale.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Builds and runs every test: the default configuration, the sanitizer
 # configuration and a bounded fuzz run. Warnings are errors here.
 set -euo pipefail

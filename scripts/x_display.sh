@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Shell functions for scripts that start their own X server.
 
 # Waits until an X server started with "-displayfd 3 3>FILE" has written its

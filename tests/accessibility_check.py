@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 """Reads the running program over AT-SPI, as a screen reader would: the
 names of its boxes and button, and the error box as an alert with its text.
 Keys are typed with xdotool, so the program is used as a person uses it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Starts the program inside a private D-Bus session, with the accessibility
 # bus, and reads it over AT-SPI. Run it inside x11_session.sh.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # With no window manager there is no frame: the client area takes the whole
 # outer size of 250x108.
 #

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Shell functions for test scripts that make a series of checks and close
 # with the count of passes and failures.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # When the X server goes away, the program ends by itself with a message on
 # stderr and a non-zero status: no hang, no crash.
 #

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, checks what it declares and
-# holds, unpacks it into a scratch root and starts the program from there on
-# a private X server.
+# SPDX-License-Identifier: MIT
+
+# Builds the Debian package from a build tree, has lintian check it against
+# Debian's policy, checks what it declares and holds, unpacks it into a
+# scratch root and starts the program from there on a private X server.
 #
 # Usage: package_test.sh BUILD_TREE X11_SESSION
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
+source_tree=$(dirname "$0")/..
 
 build=$1
 x11_session=$2
@@ -19,25 +22,56 @@ if ! cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.
   exit 1
 fi
 package=$(ls "$work"/package/*.deb)
+
+# Info tags are shown for the reader; errors and warnings fail the test.
+lintian --version
+check "lintian reports no error or warning" \
+  lintian --display-info --fail-on error,warning "$package"
+
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
+echo "Installed-Size: $(dpkg-deb -f "$package" Installed-Size) KiB"
 check "depends on Qt's widgets library" grep -q "libqt6widgets6" <<<"$depends"
 check "depends on a Japanese proportional font" grep -q "fonts-vlgothic" <<<"$depends"
 
 dpkg-deb -x "$package" "$work/root"
 share=$work/root/usr/share
+metainfo=$share/metainfo/org.nextyear.nextyear.metainfo.xml
 for file in usr/bin/Nextyear usr/share/applications/Nextyear.desktop \
-  usr/share/metainfo/org.nextyear.Nextyear.metainfo.xml \
+  usr/share/metainfo/org.nextyear.nextyear.metainfo.xml \
   usr/share/icons/hicolor/32x32/apps/Nextyear.png \
   usr/share/icons/hicolor/48x48/apps/Nextyear.png \
   usr/share/icons/hicolor/256x256/apps/Nextyear.png \
-  usr/share/icons/hicolor/scalable/apps/Nextyear.svg; do
+  usr/share/icons/hicolor/scalable/apps/Nextyear.svg \
+  usr/share/man/man1/Nextyear.1.gz usr/share/man/ja/man1/Nextyear.1.gz \
+  usr/share/doc/nextyear/changelog.gz usr/share/doc/nextyear/copyright; do
   check "the package holds /$file" test -s "$work/root/$file"
 done
 check "the installed desktop entry is valid" \
   desktop-file-validate "$share/applications/Nextyear.desktop"
-check "the installed metainfo is valid" \
-  appstreamcli validate --no-net "$share/metainfo/org.nextyear.Nextyear.metainfo.xml"
+check "the installed metainfo is valid, pedantic hints included" equals \
+  "$(appstreamcli validate --pedantic --strict --no-net "$metainfo" 2>&1)" \
+  "✔ Validation was successful."
+
+# The licence's text after its copyright line, as LICENSE has it and as the
+# copyright file carries it (indented, an empty line written as " .").
+licence_text() { sed -n '/^Permission/,$p' "$source_tree/LICENSE"; }
+copyright_text() {
+  sed -n '/^ Permission/,/^[^ ]/{/^ /p}' "$share/doc/nextyear/copyright" |
+    sed -e 's/^ \.$//' -e 's/^ //'
+}
+check "the copyright file carries the text of LICENSE" \
+  equals "$(copyright_text)" "$(licence_text)"
+
+# The version is stated three times; they must move together.
+version=$(dpkg-deb -f "$package" Version)
+changelog_version=$(zcat "$share/doc/nextyear/changelog.gz" |
+  dpkg-parsechangelog -l - -S Version)
+release_version=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+check "the change log's latest entry is the package's version" \
+  equals "$changelog_version" "$version"
+check "the metainfo's latest release is the package's version" \
+  equals "$release_version" "$version"
 
 cat >"$work/start.sh" <<'SCRIPT'
 "$1" &

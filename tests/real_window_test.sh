@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Drives the built program as a user would, on the X server and window
 # manager that x11_session.sh provides: xdotool types and presses keys, the
 # clipboard (xclip) shows what the boxes hold, and screenshots of the window

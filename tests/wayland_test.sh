@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Starts the program natively on Wayland, under weston's headless
 # compositor: it must come up, announce itself with the desktop file name
 # (so that the compositor finds its icon) and keep running.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Runs a command on a private X server: Xvfb on a free display, with the
 # openbox window manager unless --no-window-manager comes first. Everything
 # started here ends with the command, whose exit status this returns.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "core/next_year.h"
 
 #include <gtest/gtest.h>
