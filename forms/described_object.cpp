@@ -19,6 +19,13 @@ void DescriptionFailure::At(int line, const std::string& what) const {
                              std::to_string(line) + ": " + what);
 }
 
+void DescriptionFailure::At(int line, int column,
+                            const std::string& what) const {
+  throw FormDescriptionError("form description " + source_ + ":" +
+                             std::to_string(line) + ":" +
+                             std::to_string(column) + ": " + what);
+}
+
 DescribedObject::DescribedObject(const JsonValue& value, std::string owner,
                                  const DescriptionFailure& failure)
     : value_(value), owner_(std::move(owner)), failure_(failure) {

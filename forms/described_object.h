@@ -17,12 +17,14 @@ namespace forms {
 
 // Reports a failure in the description named `source`. Shared by everything
 // that reads one, so that every message has the same form:
-// "form description SOURCE:LINE: WHAT".
+// "form description SOURCE:LINE: WHAT", or SOURCE:LINE:COLUMN where the
+// column is known.
 class DescriptionFailure {
  public:
   explicit DescriptionFailure(std::string source)
       : source_(std::move(source)) {}
   [[noreturn]] void At(int line, const std::string& what) const;
+  [[noreturn]] void At(int line, int column, const std::string& what) const;
   const std::string& Source() const { return source_; }
 
  private:

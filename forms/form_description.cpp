@@ -45,10 +45,8 @@ class Reader {
     try {
       document = ParseJson(description);
     } catch (const JsonSyntaxError& error) {
-      failure_.At(error.Line(), "not valid JSON at line " +
-                                    std::to_string(error.Line()) + ", column " +
-                                    std::to_string(error.Column()) + ": " +
-                                    error.what());
+      failure_.At(error.Line(), error.Column(),
+                  std::string("not valid JSON: ") + error.what());
     }
     if (document.kind != JsonValue::Kind::Object) {
       failure_.At(document.line, "not a JSON object");

@@ -155,14 +155,14 @@ struct RejectionCase {
   const char* rule;
   const char* from;
   const char* to;
-  // What the message says after "form description sample.json:LINE: ".
+  // What the message says after "form description sample.json:LINE:".
   const char* error;
   int line;
 };
 
 const RejectionCase kRejections[] = {
-    {"malformed JSON", "\"Caption\": \"Sample\",", "\"Caption\": \"Sample\"",
-     "not valid JSON at line 7, column", 7},
+    {"malformed JSON, with the column", "\"Caption\": \"Sample\",",
+     "\"Caption\": \"Sample\"", "11: not valid JSON: syntax error", 7},
     {"a member named twice", "\"Top\": 2,", "\"Top\": 2, \"Top\": 3,",
      "the member \"Top\" appears twice", 5},
     {"another form class", "\"class\": \"TFormSample\"",
@@ -217,8 +217,9 @@ TEST_F(FormDescriptionTest, RejectsWhatDoesNotFit) {
     ASSERT_NE(at, std::string::npos) << test.rule;
     description.replace(at, std::string_view(test.from).size(), test.to);
     const std::string failure = Failure(description);
+    // The line, and for a syntax error the column.
     const std::string prefix =
-        "form description sample.json:" + std::to_string(test.line) + ": ";
+        "form description sample.json:" + std::to_string(test.line) + ":";
     EXPECT_EQ(failure.substr(0, prefix.size()), prefix) << test.rule;
     EXPECT_NE(failure.find(test.error), std::string::npos)
         << test.rule << ": " << failure;
