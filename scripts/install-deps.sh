@@ -3,9 +3,6 @@
 
 # Installs the Debian 12 packages that building, running and testing need,
 # and only those that are missing. Every entry point runs it first.
-#
-# Usage: install-deps.sh [--vnc]
-#   --vnc  also the VNC server that runs the program where there is no display
 set -euo pipefail
 
 packages=(
@@ -20,15 +17,14 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   # The headless Wayland compositor.
   weston
+  # The VNC display that the run command offers where there is no display,
+  # and the VNC client, terminal and process tools that its test uses.
+  tigervnc-standalone-server tigervnc-tools vncsnapshot bsdutils procps iproute2
   # Reading the program over AT-SPI.
   dbus-daemon at-spi2-core python3-pyatspi
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
 )
-if [[ ${1:-} == --vnc ]]; then
-  packages+=(tigervnc-standalone-server tigervnc-tools)
-fi
-
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

@@ -3,14 +3,21 @@
 
 # Builds the program and starts it on this session's display. Where there is
 # none, it offers a VNC display that only this machine can reach.
+#
+# NEXTYEAR_PROGRAM, when set, names an already built program to start
+# instead of building one, which is how the tests run this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/x_display.sh
 
 bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
-program=build/default/ui/Nextyear
+if [[ -n ${NEXTYEAR_PROGRAM:-} ]]; then
+  program=$NEXTYEAR_PROGRAM
+else
+  cmake --preset default >/dev/null
+  cmake --build --preset default
+  program=build/default/ui/Nextyear
+fi
 
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
   exec "$program"
@@ -23,12 +30,13 @@ if [[ ! -t 0 ]]; then
 fi
 read -r -p "Start it on a VNC display on localhost, protected by a one-time password? [y/N] " answer
 [[ $answer == [yY]* ]] || exit 1
-bash scripts/install-deps.sh --vnc
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The server removes its lock and socket as it ends.
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,14 +45,21 @@ password=$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 8)
 printf '%s\n' "$password" | vncpasswd -f >"$work/password"
 chmod 600 "$work/password"
 
-# -localhost: the VNC port accepts connections from this machine only.
-Xvnc -displayfd 3 -localhost -SecurityTypes VncAuth -PasswordFile "$work/password" \
+# -localhost: the VNC port accepts connections from this machine only;
+# -nolisten tcp: the X server accepts none from the network.
+Xvnc -displayfd 3 -localhost -nolisten tcp -SecurityTypes VncAuth -PasswordFile "$work/password" \
   -geometry 1024x768 -depth 24 3>"$work/display" 2>"$work/xvnc.log" &
 pids+=($!)
 display=$(wait_for_display "$work/display" "$work/xvnc.log") || exit 1
 export DISPLAY=":$display"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
+# Without a login session there is no runtime folder; the program gets one
+# of its own rather than a shared one that outlives it.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+fi
+start_window_manager "$work" || exit 1
+pids+=("$window_manager_pid")
 
 echo "run: connect a VNC viewer to localhost:$((5900 + display)), for example"
 echo "       vncviewer localhost:$display"
