@@ -52,7 +52,7 @@ ibus_focused_context() {
 
 # ibus keeps a context of its own focused while no client's is; the
 # program's replaces it once the program has connected.
-ibus_has_focused_context() {
+ibus_has_context() {
   local focused
   focused=$(ibus_focused_context) && [[ $focused != "$ibus_own_context" ]]
 }
@@ -73,9 +73,11 @@ fcitx5_is_running() {
     org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 | grep -q 'boolean true'
 }
 
-fcitx5_has_focused_context() {
+# The program's context may not have the focus yet when the window had it
+# before the context was made; fcitx5 gives it the focus at its first key.
+fcitx5_has_context() {
   dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
-    org.fcitx.Fcitx.Controller1.DebugInfo | grep -q 'program:Nextyear .*focus:1'
+    org.fcitx.Fcitx.Controller1.DebugInfo | grep -q 'program:Nextyear '
 }
 
 # fcitx5_state_is_not STATE: succeeds unless fcitx5-remote prints STATE, which
@@ -180,8 +182,9 @@ error_box_text() {
     "'$1' は整数ではありません." --------------------------- "OK   " ---------------------------
 }
 
-# Brings up the error box from the upper box, checks that it quotes
-# QUOTED, and closes it; the focus is then on the button.
+# check_error_box_quotes QUOTED SCREENSHOT: from the upper box, brings up
+# the error box, checks that it quotes QUOTED, takes the screenshot once the
+# box has answered Ctrl+C, and closes it; the focus is then on the button.
 check_error_box_quotes() {
   xdotool key Tab Tab Return
   if ! wait_for_window "$title" >/dev/null; then
@@ -191,6 +194,7 @@ check_error_box_quotes() {
   set_clipboard ""
   xdotool key ctrl+c
   check "the error box quotes $1" eventually "$(error_box_text "$1")" clipboard
+  screenshot "$2"
   xdotool key Return
   wait_until_gone "$title"
 }
@@ -205,7 +209,7 @@ esac
 program_pid=$!
 window=$(wait_for_window "$caption") || give_up "the window did not appear"
 xdotool windowactivate --sync "$window" 2>/dev/null
-wait_until 10 "${framework}_has_focused_context" ||
+wait_until 10 "${framework}_has_context" ||
   give_up "the program did not connect to $framework"
 read -r window_x window_y < <(xwininfo -id "$window" |
   awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
@@ -226,7 +230,7 @@ xdotool type --delay 50 2026
 xdotool key Return
 copy_focused_box
 check "digits typed with the input method on are full-width" eventually "２０２６" clipboard
-check_error_box_quotes "２０２６"
+check_error_box_quotes "２０２６" error_box_digits
 
 # From the button back to the upper box, whose text Tab selects.
 xdotool key shift+Tab shift+Tab
@@ -240,7 +244,7 @@ copy_focused_box
 check "Space converts へいせい, Return commits 平成 and the focus stays in the box" \
   eventually "平成" clipboard
 check "Return while composing only commits: no error box" error_box_absent
-check_error_box_quotes "平成"
+check_error_box_quotes "平成" error_box_heisei
 
 # From the button on to the lower box: Mozc is still on there.
 xdotool key Tab Tab

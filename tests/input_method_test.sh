@@ -24,7 +24,9 @@ setxkbmap -model jp106 -layout jp
 
 # The user may not be able to reach the build tree or the sources (a home
 # folder, say), so the program and the checks are copied to a folder that
-# it owns. The program keeps its name, which is its title.
+# it can read, whatever the caller's umask. The program keeps its name,
+# which is its title.
+umask 022
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
