@@ -7,7 +7,8 @@
 # and the keys all come from the unprivileged user nobody, whose home is a
 # fresh folder here. Everything runs in a PID namespace of its own with its
 # own D-Bus session: the daemons that the input method starts end with the
-# test, and nothing of the user's own session takes part.
+# test, and nothing of the user's own session takes part. The namespace
+# mounts its own /proc, where Mozc looks its server up by process id.
 #
 # Usage: input_method_test.sh ibus|fcitx5 PROGRAM OUTPUT_FOLDER
 set -euo pipefail
