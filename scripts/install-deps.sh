@@ -24,6 +24,10 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
+  # Typing Japanese: ibus and fcitx5, each with Mozc, and fcitx5's module
+  # for Qt 6 (ibus's comes with Qt); the keyboard layout and D-Bus tools
+  # that the input method test drives them with.
+  ibus ibus-mozc fcitx5 fcitx5-mozc fcitx5-frontend-qt6 x11-xkb-utils dbus-bin
 )
 missing=()
 for package in "${packages[@]}"; do
