@@ -9,6 +9,7 @@
 
 #include "forms/qt/accessible_role.h"
 #include "forms/qt/widget.h"
+#include "forms/qt/window_manager_nudge.h"
 #include "forms/show_request.h"
 
 namespace forms {
@@ -153,6 +154,7 @@ void FormWidget::Show(int show_request) {
   switch (ShowStateForRequest(show_request)) {
     case ShowState::Maximized:
       showMaximized();
+      NudgeWindowManagerUntilMapped(*this);
       break;
     case ShowState::MinimizedWithoutActivating:
       setAttribute(Qt::WA_ShowWithoutActivating);
@@ -162,6 +164,7 @@ void FormWidget::Show(int show_request) {
       break;
     case ShowState::Normal:
       show();
+      NudgeWindowManagerUntilMapped(*this);
       break;
   }
 }
