@@ -89,7 +89,10 @@ class FormPeer {
   // The height in pixels of a line of text in the window's font, as the
   // toolkit measures it.
   virtual int TextHeight() const = 0;
-  // The controls in tab order; the client area grows to their extent.
+  // The controls in tab order; the client area grows to their extent. The
+  // window has no minimum size of its own: it can shrink to its caption
+  // bar, and where it falls short of the extent the client area shows a
+  // scroll bar in that direction alone and scrolls.
   virtual void SetControls(const std::vector<ControlPeer*>& controls) = 0;
   // Gives `control` the focus and scrolls it into view.
   virtual void Focus(ControlPeer& control, FocusReason reason) = 0;
