@@ -64,7 +64,9 @@ class EditPeer : public ControlPeer {
  public:
   // The whole text, as UTF-8.
   virtual std::string Text() const = 0;
-  // Replaces the whole text (UTF-8; invalid sequences become U+FFFD).
+  // Replaces the whole text (UTF-8; invalid sequences become U+FFFD) and
+  // shows it from its start: the caret at 0, nothing selected, the box
+  // scrolled to its left end, however long the text.
   virtual void SetText(std::string_view text) = 0;
 };
 

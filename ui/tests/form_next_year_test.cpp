@@ -126,6 +126,11 @@ class FormNextYearTest : public QObject {
     return qobject_cast<QLineEdit*>(forms::Widget(edit));
   }
   QWidget* Focused() const { return QApplication::focusWidget(); }
+  // Where the box draws its caret, scrolled as the box last painted itself.
+  static int CaretLeft(QLineEdit* box) {
+    box->repaint();
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  }
 
   std::unique_ptr<TFormNextYear> form_;
 };
@@ -331,16 +336,26 @@ void FormNextYearTest::sentenceForTheYear_data() {
                                  << "来年は2027年です。";
   QTest::newRow("padded hexadecimal") << "  $7FFFFFFF"
                                       << "来年は-2147483648年です。";
+  QTest::newRow("a sentence wider than the box shows its start")
+      << "9999"
+      << "来年は10000年です。";
+  QTest::newRow("the widest sentence shows its start")
+      << "2147483647"
+      << "来年は-2147483648年です。";
 }
 
 void FormNextYearTest::sentenceForTheYear() {
   QFETCH(QString, typed);
   QFETCH(QString, sentence);
+  const int start = CaretLeft(NextYear());
   Type(typed);
   QTest::mouseClick(Window(), Qt::LeftButton, {},
                     Button()->mapTo(Form(), Button()->rect().center()));
   QCOMPARE(NextYear()->text(), sentence);
   QCOMPARE(ThisYear()->text(), typed);
+  // The new text shows from its first character, the caret before it.
+  QCOMPARE(NextYear()->cursorPosition(), 0);
+  QCOMPARE(CaretLeft(NextYear()), start);
   // After an activation the focus stays on the button.
   QCOMPARE(Focused(), Button());
 }
