@@ -70,6 +70,8 @@ class EditPeer : public ControlPeer {
   virtual void SetText(std::string_view text) = 0;
 };
 
+// A push button takes the focus from Tab and the left mouse button only:
+// another mouse button neither focuses it nor frames it as the default one.
 class ButtonPeer : public ControlPeer {
  public:
   virtual void SetCaption(std::string_view caption) = 0;

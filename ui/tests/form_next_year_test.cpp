@@ -110,6 +110,8 @@ class FormNextYearTest : public QObject {
   void severalFailuresEachShowABox();
   void focusReturnsToTheButtonAfterTheBox();
   void mousePressPlacesTheCaret();
+  void onlyTheLeftButtonFocusesTheButton_data();
+  void onlyTheLeftButtonFocusesTheButton();
   void noSelectionShowsWhileTheWindowIsInactive();
   void scrollsWhenSmallerThanTheControls();
 
@@ -497,6 +499,31 @@ void FormNextYearTest::mousePressPlacesTheCaret() {
   QCOMPARE(Focused(), NextYear());
   QVERIFY(!NextYear()->hasSelectedText());
   QVERIFY(NextYear()->cursorPosition() > 0);
+}
+
+void FormNextYearTest::onlyTheLeftButtonFocusesTheButton_data() {
+  QTest::addColumn<Qt::MouseButton>("mouse_button");
+  QTest::addColumn<bool>("focuses");
+  QTest::newRow("the left button focuses it") << Qt::LeftButton << true;
+  QTest::newRow("the right button leaves the focus where it is")
+      << Qt::RightButton << false;
+  QTest::newRow("the middle button leaves the focus where it is")
+      << Qt::MiddleButton << false;
+}
+
+void FormNextYearTest::onlyTheLeftButtonFocusesTheButton() {
+  QFETCH(Qt::MouseButton, mouse_button);
+  QFETCH(bool, focuses);
+  QCOMPARE(Focused(), ThisYear());
+  const QPoint centre = Button()->mapTo(Form(), Button()->rect().center());
+  QTest::mouseMove(Window(), centre);
+  const QImage unfocused = Button()->grab().toImage();
+  QTest::mousePress(Window(), mouse_button, {}, centre);
+  QCOMPARE(Focused(), focuses ? static_cast<QWidget*>(Button()) : ThisYear());
+  // Nor does the button draw a focus or default-button frame.
+  if (!focuses) QCOMPARE(Button()->grab().toImage(), unfocused);
+  // Released off the button, which then does not click.
+  QTest::mouseRelease(Window(), mouse_button, {}, QPoint(1, 1));
 }
 
 void FormNextYearTest::noSelectionShowsWhileTheWindowIsInactive() {
