@@ -134,8 +134,9 @@ void StopToolkit();
 void AbandonToolkit();
 
 // Shows a modal message box over every window of the program, on the
-// active window's screen, with `message` exactly as given (no markup), the
-// caption `caption`, the stop icon and one OK button. First releases a mouse
+// active window's screen, with `message` exactly as given (no markup) in a
+// paragraph that runs left to right whatever its first letter, the caption
+// `caption`, the stop icon and one OK button. First releases a mouse
 // capture; afterwards activates the previously active window again.
 void ShowErrorBox(std::string_view caption, std::string_view message);
 
