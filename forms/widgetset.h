@@ -82,6 +82,8 @@ class FormPeer {
   virtual ~FormPeer() = default;
 
   virtual void SetName(std::string_view name) = 0;
+  // Shows `caption` in the caption bar exactly as given: nothing is added
+  // to it, and an empty one stays empty.
   virtual void SetCaption(std::string_view caption) = 0;
   // Places the window at `position` on the screen, frame included.
   virtual void Move(Point position) = 0;
@@ -136,7 +138,8 @@ void AbandonToolkit();
 // Shows a modal message box over every window of the program, on the
 // active window's screen, with `message` exactly as given (no markup) in a
 // paragraph that runs left to right whatever its first letter, the caption
-// `caption`, the stop icon and one OK button. First releases a mouse
+// `caption` as FormPeer::SetCaption shows one, the stop icon and one OK
+// button. First releases a mouse
 // capture; afterwards activates the previously active window again.
 void ShowErrorBox(std::string_view caption, std::string_view message);
 

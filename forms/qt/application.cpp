@@ -58,10 +58,14 @@ void StartToolkit() {
 
 void SetApplicationTitle(const std::string& title) {
   // The window manager's class name and the desktop entry both follow the
-  // application name. The display name is left unset: Qt would append it to
-  // every window caption.
+  // application name.
   QCoreApplication::setApplicationName(FromUtf8(title));
   QGuiApplication::setDesktopFileName(FromUtf8(title));
+  // A caption is shown as given: Qt fills an empty caption with the
+  // application name while no display name is set, and appends a display
+  // name to every caption that does not already end with it. Every caption
+  // ends with an empty one.
+  QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
   // Named with its format: for a name without a suffix Qt loads every
   // image-format plugin to guess it, which costs start-up time.
   if (QFile::exists(QLatin1String(kIconResource))) {
