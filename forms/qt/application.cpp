@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +32,15 @@ char* toolkit_argv[] = {nullptr, nullptr};
 QApplication* toolkit = nullptr;
 TerminationSignals* termination_signals = nullptr;
 
+// Whether Qt would find no display at all: no platform asked for by name,
+// and neither an X display nor a Wayland one to connect to.
+bool NoDisplay() {
+  return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+         qEnvironmentVariableIsEmpty("DISPLAY") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
+}
+
 }  // namespace
 
 std::string ExecutablePath() {
@@ -41,6 +52,16 @@ std::string ExecutablePath() {
 
 void StartToolkit() {
   if (!QCoreApplication::instance()) {
+    // Qt itself would abort here, advising to reinstall the program.
+    if (NoDisplay()) {
+      const std::string name =
+          std::filesystem::path(ExecutablePath()).filename().string();
+      std::fprintf(stderr,
+                   "%s: there is no display to open the window on: neither "
+                   "DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                   name.c_str());
+      std::exit(1);
+    }
     toolkit_program = ExecutablePath();
     toolkit_argv[0] = toolkit_program.data();
     toolkit = new QApplication(toolkit_argc, toolkit_argv);
