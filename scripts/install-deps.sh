@@ -24,6 +24,8 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
+  # Qt's own texts in the user's language.
+  qt6-translations-l10n
 )
 if [[ ${1:-} == --vnc ]]; then
   packages+=(tigervnc-standalone-server tigervnc-tools)

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QSessionManager>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +68,14 @@ void StartToolkit() {
     toolkit_program = ExecutablePath();
     toolkit_argv[0] = toolkit_program.data();
     toolkit = new QApplication(toolkit_argc, toolkit_argv);
+  }
+  // Qt's own texts, such as the edit boxes' context menus, in the user's
+  // language where Qt has a translation for it.
+  auto* translations = new QTranslator(qApp);
+  if (translations->load(QLocale::system(), QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translations);
   }
   // Closing the main form ends the program, whatever else is open.
   QGuiApplication::setQuitOnLastWindowClosed(false);
