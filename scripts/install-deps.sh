@@ -20,8 +20,10 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   # The headless Wayland compositor.
   weston
-  # Reading the program over AT-SPI.
-  dbus-daemon at-spi2-core python3-pyatspi
+  # Reading the program over AT-SPI; and the launcher that the D-Bus library
+  # runs for a display without a session bus, which the program must not
+  # bring about.
+  dbus-daemon at-spi2-core python3-pyatspi dbus-x11
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
   # Qt's own texts in the user's language.

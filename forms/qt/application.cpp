@@ -8,8 +8,10 @@
 #include <QPixmap>
 #include <QSessionManager>
 #include <QTranslator>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -44,6 +46,35 @@ bool NoDisplay() {
          qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
 }
 
+// `path` as a value in a D-Bus address, escaped as the address syntax asks.
+QByteArray BusAddressValue(const QByteArray& path) {
+  QByteArray escaped;
+  for (const char byte : path) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (std::isalnum(code) || std::strchr("-_/.\\*", byte)) {
+      escaped += byte;
+    } else {
+      escaped += '%' + QByteArray::number(code, 16).rightJustified(2, '0');
+    }
+  }
+  return escaped;
+}
+
+// Qt's accessibility bridge asks for the session bus as the first widget is
+// made. With no address in the environment, and no bus in the user's runtime
+// folder, the D-Bus library would then start a bus of its own for the X
+// display, write under ~/.dbus and leave the bus running after the program
+// ends. The address given here is where a session bus would be: a bus there
+// is used; none there, Qt gets no connection and leaves accessibility off.
+void KeepSessionBusFromStarting() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  // Without a runtime folder, a path that can never be a bus.
+  const QByteArray bus = runtime.isEmpty() ? QByteArray("/dev/null")
+                                           : runtime + "/bus";
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(bus));
+}
+
 }  // namespace
 
 std::string ExecutablePath() {
@@ -65,6 +96,7 @@ void StartToolkit() {
                    name.c_str());
       std::exit(1);
     }
+    KeepSessionBusFromStarting();
     toolkit_program = ExecutablePath();
     toolkit_argv[0] = toolkit_program.data();
     toolkit = new QApplication(toolkit_argc, toolkit_argv);
