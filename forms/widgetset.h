@@ -64,10 +64,14 @@ class EditPeer : public ControlPeer {
  public:
   // The whole text, as UTF-8.
   virtual std::string Text() const = 0;
-  // Replaces the whole text (UTF-8; invalid sequences become U+FFFD).
+  // Replaces the whole text (UTF-8; invalid sequences become U+FFFD) and
+  // shows it from its start: the caret at 0, nothing selected, the box
+  // scrolled to its left end, however long the text.
   virtual void SetText(std::string_view text) = 0;
 };
 
+// A push button takes the focus from Tab and the left mouse button only:
+// another mouse button neither focuses it nor frames it as the default one.
 class ButtonPeer : public ControlPeer {
  public:
   virtual void SetCaption(std::string_view caption) = 0;
@@ -78,6 +82,8 @@ class FormPeer {
   virtual ~FormPeer() = default;
 
   virtual void SetName(std::string_view name) = 0;
+  // Shows `caption` in the caption bar exactly as given: nothing is added
+  // to it, and an empty one stays empty.
   virtual void SetCaption(std::string_view caption) = 0;
   // Places the window at `position` on the screen, frame included.
   virtual void Move(Point position) = 0;
@@ -89,7 +95,10 @@ class FormPeer {
   // The height in pixels of a line of text in the window's font, as the
   // toolkit measures it.
   virtual int TextHeight() const = 0;
-  // The controls in tab order; the client area grows to their extent.
+  // The controls in tab order; the client area grows to their extent. The
+  // window has no minimum size of its own: it can shrink to its caption
+  // bar, and where it falls short of the extent the client area shows a
+  // scroll bar in that direction alone and scrolls.
   virtual void SetControls(const std::vector<ControlPeer*>& controls) = 0;
   // Gives `control` the focus and scrolls it into view.
   virtual void Focus(ControlPeer& control, FocusReason reason) = 0;
@@ -105,6 +114,8 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, FormPeer& form);
 
 // Starts the toolkit, unless something else in the process already has,
 // with no command-line arguments. Call it once, before anything else here.
+// Where there is no display to open a window on, says so on stderr in one
+// plain line and ends the process with status 1.
 void StartToolkit();
 
 // Tells the toolkit and the desktop the application's title (the window
@@ -127,8 +138,10 @@ void StopToolkit();
 void AbandonToolkit();
 
 // Shows a modal message box over every window of the program, on the
-// active window's screen, with `message` exactly as given (no markup), the
-// caption `caption`, the stop icon and one OK button. First releases a mouse
+// active window's screen, with `message` exactly as given (no markup) in a
+// paragraph that runs left to right whatever its first letter, the caption
+// `caption` as FormPeer::SetCaption shows one, the stop icon and one OK
+// button. First releases a mouse
 // capture; afterwards activates the previously active window again.
 void ShowErrorBox(std::string_view caption, std::string_view message);
 

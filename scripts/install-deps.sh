@@ -20,10 +20,14 @@ packages=(
   # The VNC display that the run command offers where there is no display,
   # and the VNC client, terminal and process tools that its test uses.
   tigervnc-standalone-server tigervnc-tools vncsnapshot bsdutils procps iproute2
-  # Reading the program over AT-SPI.
-  dbus-daemon at-spi2-core python3-pyatspi
+  # Reading the program over AT-SPI; and the launcher that the D-Bus library
+  # runs for a display without a session bus, which the program must not
+  # bring about.
+  dbus-daemon at-spi2-core python3-pyatspi dbus-x11
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
+  # Qt's own texts in the user's language.
+  qt6-translations-l10n
   # Typing Japanese: ibus and fcitx5, each with Mozc, and fcitx5's module
   # for Qt 6 (ibus's comes with Qt); the keyboard layout and D-Bus tools
   # that the input method test drives them with.

@@ -33,6 +33,7 @@ echo "Depends: $depends"
 echo "Installed-Size: $(dpkg-deb -f "$package" Installed-Size) KiB"
 check "depends on Qt's widgets library" grep -q "libqt6widgets6" <<<"$depends"
 check "depends on a Japanese proportional font" grep -q "fonts-vlgothic" <<<"$depends"
+check "depends on Qt's translations" grep -q "qt6-translations-l10n" <<<"$depends"
 
 dpkg-deb -x "$package" "$work/root"
 share=$work/root/usr/share

@@ -152,6 +152,13 @@ check "restoring shows it again" eventually shown window_state "$window"
 check "restored outer size is still 250x108" \
   eventually 250x108 outer_size "$window"
 
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {print w "x" $2}'; }
+xdotool windowsize "$window" 248 1
+check "the window shrinks to its caption bar" eventually 248x1 client_size "$window"
+xdotool windowsize "$window" 248 40
+check "and to less than its controls' height" eventually 248x40 client_size "$window"
+screenshot shrunk
+
 xdotool windowactivate --sync "$window" key alt+F4
 wait_for_exit
 check "closing the window ends the program with 0" equals "$exit_status" 0

@@ -31,6 +31,10 @@ export DISPLAY=":$display"
 
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# Nothing run here may start a session bus for this display, which would
+# outlive the session: without an address of its own, a client looks for the
+# bus in the session's runtime folder, where there is none.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$XDG_RUNTIME_DIR/bus}
 
 if [[ -n $window_manager ]]; then
   start_window_manager "$work" || exit 1

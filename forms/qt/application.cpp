@@ -3,8 +3,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QSessionManager>
+#include <QTranslator>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +37,44 @@ char* toolkit_argv[] = {nullptr, nullptr};
 QApplication* toolkit = nullptr;
 TerminationSignals* termination_signals = nullptr;
 
+// Whether Qt would find no display at all: no platform asked for by name,
+// and neither an X display nor a Wayland one to connect to.
+bool NoDisplay() {
+  return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+         qEnvironmentVariableIsEmpty("DISPLAY") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
+}
+
+// `path` as a value in a D-Bus address, escaped as the address syntax asks.
+QByteArray BusAddressValue(const QByteArray& path) {
+  QByteArray escaped;
+  for (const char byte : path) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (std::isalnum(code) || std::strchr("-_/.\\*", byte)) {
+      escaped += byte;
+    } else {
+      escaped += '%' + QByteArray::number(code, 16).rightJustified(2, '0');
+    }
+  }
+  return escaped;
+}
+
+// Qt's accessibility bridge asks for the session bus as the first widget is
+// made. With no address in the environment, and no bus in the user's runtime
+// folder, the D-Bus library would then start a bus of its own for the X
+// display, write under ~/.dbus and leave the bus running after the program
+// ends. The address given here is where a session bus would be: a bus there
+// is used; none there, Qt gets no connection and leaves accessibility off.
+void KeepSessionBusFromStarting() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  // Without a runtime folder, a path that can never be a bus.
+  const QByteArray bus = runtime.isEmpty() ? QByteArray("/dev/null")
+                                           : runtime + "/bus";
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(bus));
+}
+
 }  // namespace
 
 std::string ExecutablePath() {
@@ -41,9 +86,28 @@ std::string ExecutablePath() {
 
 void StartToolkit() {
   if (!QCoreApplication::instance()) {
+    // Qt itself would abort here, advising to reinstall the program.
+    if (NoDisplay()) {
+      const std::string name =
+          std::filesystem::path(ExecutablePath()).filename().string();
+      std::fprintf(stderr,
+                   "%s: there is no display to open the window on: neither "
+                   "DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                   name.c_str());
+      std::exit(1);
+    }
+    KeepSessionBusFromStarting();
     toolkit_program = ExecutablePath();
     toolkit_argv[0] = toolkit_program.data();
     toolkit = new QApplication(toolkit_argc, toolkit_argv);
+  }
+  // Qt's own texts, such as the edit boxes' context menus, in the user's
+  // language where Qt has a translation for it.
+  auto* translations = new QTranslator(qApp);
+  if (translations->load(QLocale::system(), QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translations);
   }
   // Closing the main form ends the program, whatever else is open.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -58,10 +122,14 @@ void StartToolkit() {
 
 void SetApplicationTitle(const std::string& title) {
   // The window manager's class name and the desktop entry both follow the
-  // application name. The display name is left unset: Qt would append it to
-  // every window caption.
+  // application name.
   QCoreApplication::setApplicationName(FromUtf8(title));
   QGuiApplication::setDesktopFileName(FromUtf8(title));
+  // A caption is shown as given: Qt fills an empty caption with the
+  // application name while no display name is set, and appends a display
+  // name to every caption that does not already end with it. Every caption
+  // ends with an empty one.
+  QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
   // Named with its format: for a name without a suffix Qt loads every
   // image-format plugin to guess it, which costs start-up time.
   if (QFile::exists(QLatin1String(kIconResource))) {

@@ -1,6 +1,7 @@
 #include "forms/qt/button.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyleOptionButton>
 
 #include "forms/form.h"
@@ -28,6 +29,10 @@ ButtonWidget::ButtonWidget(TButton& owner, QWidget* parent)
     : ControlWidget(parent), owner_(owner) {
   setAutoDefault(false);
   setDefault(false);
+  // Qt gives a widget that takes the focus by clicking the focus on a press
+  // of any mouse button; the button takes it from the left button only, in
+  // mousePressEvent.
+  setFocusPolicy(Qt::TabFocus);
   connect(this, &QAbstractButton::clicked, this, [this] { owner_.Click(); });
 }
 
@@ -42,6 +47,11 @@ void ButtonWidget::initStyleOption(QStyleOptionButton* option) const {
   } else {
     option->features &= ~QStyleOptionButton::DefaultButton;
   }
+}
+
+void ButtonWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+  QPushButton::mousePressEvent(event);
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {

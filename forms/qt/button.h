@@ -1,7 +1,8 @@
 // The widget of a push button: a click, Space, and Return or keypad Enter
 // without Shift, Ctrl or Alt each click it once, the same on every desktop;
 // it is never a window's default button, is framed as one while it has the
-// focus, and the arrow keys move the focus on through its form's tab order.
+// focus, takes the focus from Tab and the left mouse button only, and the
+// arrow keys move the focus on through its form's tab order.
 #ifndef NEXTYEAR_FORMS_QT_BUTTON_H_
 #define NEXTYEAR_FORMS_QT_BUTTON_H_
 
@@ -12,6 +13,7 @@
 #include "forms/widgetset.h"
 
 class QKeyEvent;
+class QMouseEvent;
 class QStyleOptionButton;
 
 namespace forms {
@@ -27,6 +29,7 @@ class ButtonWidget : public ControlWidget<QPushButton, ButtonPeer> {
  protected:
   void initStyleOption(QStyleOptionButton* option) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:

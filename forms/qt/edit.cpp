@@ -24,7 +24,12 @@ EditWidget::EditWidget(QWidget* parent) : ControlWidget(parent) {
 
 std::string EditWidget::Text() const { return text().toStdString(); }
 
-void EditWidget::SetText(std::string_view text) { setText(FromUtf8(text)); }
+// Qt leaves the caret after the new text, which scrolls a long text to its
+// end; a replaced text shows from its start instead.
+void EditWidget::SetText(std::string_view text) {
+  setText(FromUtf8(text));
+  setCursorPosition(0);
+}
 
 void EditWidget::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);

@@ -65,7 +65,13 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
   text_->setReadOnly(true);
   text_->setAcceptRichText(false);
   text_->setPlainText(message);
-  text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // The paragraph runs from left to right whatever the message begins with,
+  // as the desktop's message boxes lay theirs out; a right-to-left word
+  // within it still reads as typed.
+  QTextOption paragraph = text_->document()->defaultTextOption();
+  paragraph.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  paragraph.setTextDirection(Qt::LeftToRight);
+  text_->document()->setDefaultTextOption(paragraph);
   text_->setFrameShape(QFrame::NoFrame);
   text_->setFocusPolicy(Qt::NoFocus);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -84,9 +90,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
   QTextDocument measure;
   measure.setDefaultFont(text_->font());
   measure.setDocumentMargin(0);
-  QTextOption wrapping = measure.defaultTextOption();
-  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  measure.setDefaultTextOption(wrapping);
+  measure.setDefaultTextOption(paragraph);
   measure.setPlainText(message);
   // Like the desktop's message boxes, the box is wide enough for its caption.
   const int caption_width =

@@ -84,6 +84,9 @@ FormWidget::FormWidget(TForm& owner)
   scroll_area_->setWidgetResizable(false);
   scroll_area_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scroll_area_->setWidget(client_);
+  // The window can shrink to its caption bar: the scroll area's own minimum,
+  // room for both scroll bars, would otherwise become the window's.
+  scroll_area_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_area_);

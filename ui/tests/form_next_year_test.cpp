@@ -110,6 +110,8 @@ class FormNextYearTest : public QObject {
   void severalFailuresEachShowABox();
   void focusReturnsToTheButtonAfterTheBox();
   void mousePressPlacesTheCaret();
+  void onlyTheLeftButtonFocusesTheButton_data();
+  void onlyTheLeftButtonFocusesTheButton();
   void noSelectionShowsWhileTheWindowIsInactive();
   void scrollsWhenSmallerThanTheControls();
 
@@ -126,6 +128,11 @@ class FormNextYearTest : public QObject {
     return qobject_cast<QLineEdit*>(forms::Widget(edit));
   }
   QWidget* Focused() const { return QApplication::focusWidget(); }
+  // Where the box draws its caret, scrolled as the box last painted itself.
+  static int CaretLeft(QLineEdit* box) {
+    box->repaint();
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  }
 
   std::unique_ptr<TFormNextYear> form_;
 };
@@ -331,16 +338,26 @@ void FormNextYearTest::sentenceForTheYear_data() {
                                  << "来年は2027年です。";
   QTest::newRow("padded hexadecimal") << "  $7FFFFFFF"
                                       << "来年は-2147483648年です。";
+  QTest::newRow("a sentence wider than the box shows its start")
+      << "9999"
+      << "来年は10000年です。";
+  QTest::newRow("the widest sentence shows its start")
+      << "2147483647"
+      << "来年は-2147483648年です。";
 }
 
 void FormNextYearTest::sentenceForTheYear() {
   QFETCH(QString, typed);
   QFETCH(QString, sentence);
+  const int start = CaretLeft(NextYear());
   Type(typed);
   QTest::mouseClick(Window(), Qt::LeftButton, {},
                     Button()->mapTo(Form(), Button()->rect().center()));
   QCOMPARE(NextYear()->text(), sentence);
   QCOMPARE(ThisYear()->text(), typed);
+  // The new text shows from its first character, the caret before it.
+  QCOMPARE(NextYear()->cursorPosition(), 0);
+  QCOMPARE(CaretLeft(NextYear()), start);
   // After an activation the focus stays on the button.
   QCOMPARE(Focused(), Button());
 }
@@ -482,6 +499,31 @@ void FormNextYearTest::mousePressPlacesTheCaret() {
   QCOMPARE(Focused(), NextYear());
   QVERIFY(!NextYear()->hasSelectedText());
   QVERIFY(NextYear()->cursorPosition() > 0);
+}
+
+void FormNextYearTest::onlyTheLeftButtonFocusesTheButton_data() {
+  QTest::addColumn<Qt::MouseButton>("mouse_button");
+  QTest::addColumn<bool>("focuses");
+  QTest::newRow("the left button focuses it") << Qt::LeftButton << true;
+  QTest::newRow("the right button leaves the focus where it is")
+      << Qt::RightButton << false;
+  QTest::newRow("the middle button leaves the focus where it is")
+      << Qt::MiddleButton << false;
+}
+
+void FormNextYearTest::onlyTheLeftButtonFocusesTheButton() {
+  QFETCH(Qt::MouseButton, mouse_button);
+  QFETCH(bool, focuses);
+  QCOMPARE(Focused(), ThisYear());
+  const QPoint centre = Button()->mapTo(Form(), Button()->rect().center());
+  QTest::mouseMove(Window(), centre);
+  const QImage unfocused = Button()->grab().toImage();
+  QTest::mousePress(Window(), mouse_button, {}, centre);
+  QCOMPARE(Focused(), focuses ? static_cast<QWidget*>(Button()) : ThisYear());
+  // Nor does the button draw a focus or default-button frame.
+  if (!focuses) QCOMPARE(Button()->grab().toImage(), unfocused);
+  // Released off the button, which then does not click.
+  QTest::mouseRelease(Window(), mouse_button, {}, QPoint(1, 1));
 }
 
 void FormNextYearTest::noSelectionShowsWhileTheWindowIsInactive() {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 class ErrorBoxTest : public QObject {
@@ -17,6 +18,8 @@ class ErrorBoxTest : public QObject {
   void showsTextExactly();
   void staysOnTheScreen_data();
   void staysOnTheScreen();
+  void paragraphRunsLeftToRight_data();
+  void paragraphRunsLeftToRight();
   void copiesItselfWithCtrlC();
   void escapeCloses();
 };
@@ -81,6 +84,35 @@ void ErrorBoxTest::staysOnTheScreen() {
   const int hidden = text->verticalScrollBar()->maximum();
   QCOMPARE(hidden > 0,
            text->document()->size().height() > text->viewport()->height());
+}
+
+void ErrorBoxTest::paragraphRunsLeftToRight_data() {
+  QTest::addColumn<QString>("word");
+  QTest::newRow("Hebrew") << QStringLiteral("שלום");
+  QTest::newRow("Arabic") << QStringLiteral("مرحبا");
+  QTest::newRow("Latin") << QStringLiteral("Shalom");
+}
+
+// Whatever the quoted text begins with, the sentence runs from left to right
+// and ends at the right; a right-to-left word within it still reads from
+// right to left, as typed.
+void ErrorBoxTest::paragraphRunsLeftToRight() {
+  QFETCH(QString, word);
+  const QString message = u'\'' + word + QStringLiteral("' は整数ではありません.");
+  forms::ErrorBox box(QStringLiteral("Caption"), message,
+                      QGuiApplication::primaryScreen());
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QTextEdit* text = TextOf(box);
+  auto left_of = [&](int position) {
+    QTextCursor cursor(text->document());
+    cursor.setPosition(position);
+    return text->cursorRect(cursor).left();
+  };
+  QVERIFY2(left_of(0) < left_of(message.size()),
+           "the full stop is not at the right end");
+  const bool reads_right_to_left = word.isRightToLeft();
+  QCOMPARE(left_of(2) > left_of(word.size()), reads_right_to_left);
 }
 
 void ErrorBoxTest::copiesItselfWithCtrlC() {

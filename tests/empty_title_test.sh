@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
+# An executable whose name starts with a dot has an empty title, which the
+# error box shows as an empty caption: the toolkit puts no name of its own
+# there. Run it inside x11_session.sh.
+#
+# Usage: empty_title_test.sh PROGRAM
+set -uo pipefail
+source "$(dirname "$0")/checks.sh"
+
+caption="来年を求めるプログラム"
+work=$(mktemp -d)
+program_pid=
+trap 'kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp "$1" "$work/.hidden"
+
+# Waits for a visible window of the program other than the main window and
+# prints its id.
+wait_for_other_window() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+      [[ $id != "$1" ]] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# The window's name as the window manager reads it, new style and old, one
+# line each.
+names() { xprop -id "$1" -notype _NET_WM_NAME WM_NAME | sed 's/^[^=]*= *//'; }
+
+"$work/.hidden" &
+program_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
+  [[ -n $window ]] && break
+  sleep 0.1
+done
+check "the window appears with its caption" test -n "$window"
+check "the window's caption has nothing added" equals "$(names "$window")" \
+  "$(printf '"%s"\n"%s"' "$caption" "$caption")"
+
+# The upper box is empty, which is not a whole number.
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key Tab Tab Return
+box=$(wait_for_other_window "$window")
+check "the button brings up the error box" test -n "$box"
+check "the error box's caption is empty" equals "$(names "$box")" ""
+
+finish_checks
