@@ -67,9 +67,12 @@ void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root,
 }  // namespace
 
 void NudgeWindowManagerUntilMapped(QWidget& window) {
+  // Other platforms, offscreen among them, may answer for the interface
+  // without an X connection behind it.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window.windowHandle()) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection || !window.windowHandle()) return;
   const auto handle = static_cast<xcb_window_t>(window.winId());
   const xcb_window_t root =
       xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
