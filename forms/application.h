@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The application object: it starts the toolkit, owns the forms, runs the
 // event loop and is the one place where errors reach the user. It knows
 // nothing of what the forms are for.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/button.h"
 
 #include "forms/application.h"

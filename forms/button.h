@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A push button that raises OnClick. Which keys and clicks activate it is
 // its peer's to detect; this class runs the handler and keeps what it
 // throws from reaching the toolkit.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/component_class.h"
 
 #include <algorithm>

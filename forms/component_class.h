@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The component classes that form descriptions may name, one entry each:
 // how to make one on a form, the properties of its own that a description
 // may set, and its events. The properties every control has (Left, Top,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A control on a form: its place on the client area, its tab order and its
 // accessible name. What it shows and does is its class's; how it is drawn
 // is its peer's, in the backend.

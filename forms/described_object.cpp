@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/described_object.h"
 
 #include <algorithm>

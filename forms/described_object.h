@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // One JSON object of a form description, read as the properties of its
 // owner (the form, the font, a component): typed, required or optional
 // values, and the rule that nothing unknown may appear. Every failure is a

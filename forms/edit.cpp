@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/edit.h"
 
 #include "forms/form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A single-line edit box. Its peer sizes it to its font, selects its text on
 // keyboard entry and scrolls long text; this class keeps the rule that
 // replacing the text with the same text changes nothing.

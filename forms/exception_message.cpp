@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/exception_message.h"
 
 namespace forms {

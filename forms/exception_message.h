@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // How an exception's message is worded for the error box.
 #ifndef NEXTYEAR_FORMS_EXCEPTION_MESSAGE_H_
 #define NEXTYEAR_FORMS_EXCEPTION_MESSAGE_H_

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/form.h"
 
 #include <algorithm>

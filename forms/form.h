@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A top-level window that owns controls at fixed positions and moves the
 // focus through them in tab order, round a cycle. Its peer draws it, keeps
 // its outer size and scrolls its client area; what the controls are and do

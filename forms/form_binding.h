@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Binds what a form description names to what its form class publishes: a
 // component to the field of its name, an event to the handler it names. The
 // failures name the culprit; reading the description is the reader's.

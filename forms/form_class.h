@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What a form class makes known to its form description by name: the fields
 // that components fill and the handlers that events name. A form class
 // publishes itself through a static Published() that lists both.

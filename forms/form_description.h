@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Reads a form's description, a JSON document, into the form: the window's
 // properties, its controls with theirs, and the bindings of components to
 // fields and of events to handlers, by name. What the controls then do is

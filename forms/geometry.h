@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Points, sizes and rectangles in pixels, as the layer and its form
 // descriptions measure them.
 #ifndef NEXTYEAR_FORMS_GEOMETRY_H_

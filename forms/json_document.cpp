@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/json_document.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A JSON document read into values that remember the line they stand on, so
 // that what is wrong with a value can be reported where it is. Knows nothing
 // of what the document describes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The event type of the controls: a handler called with the component that
 // raised the event.
 #ifndef NEXTYEAR_FORMS_NOTIFY_EVENT_H_

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The root of the layer's classes: a thing with a name, which is how form
 // descriptions and handlers refer to it.
 #ifndef NEXTYEAR_FORMS_OBJECT_H_

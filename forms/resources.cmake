@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # forms_embed_resource(TARGET NAME FILE): compiles FILE into TARGET, where
 # forms::FindResource(NAME) finds it. TARGET should be an executable or an
 # object library, so that the registration is linked in although nothing

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/resources.h"
 
 #include <map>

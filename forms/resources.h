@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Data compiled into the program (the CMake function forms_embed_resource),
 // found by name.
 #ifndef NEXTYEAR_FORMS_RESOURCES_H_

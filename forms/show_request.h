@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // How a launcher asks a program's first window to be shown: the values of
 // the show request, and what each means for the window.
 #ifndef NEXTYEAR_FORMS_SHOW_REQUEST_H_

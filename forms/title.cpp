@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/title.h"
 
 namespace forms {

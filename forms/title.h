@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The application's title, derived from the executable's file name.
 #ifndef NEXTYEAR_FORMS_TITLE_H_
 #define NEXTYEAR_FORMS_TITLE_H_

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The seam between the layer and a toolkit: everything a backend provides,
 // and nothing else of a backend is visible to the layer or to programs. A
 // backend (one folder beside this file) implements the peers, which are the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ui/form_next_year.h"
 
 #include "core/next_year.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The program's window: the year typed in the upper box, the sentence naming
 // the following year in the lower one, and the button between them.
 #ifndef NEXTYEAR_UI_FORM_NEXT_YEAR_H_

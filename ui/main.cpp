@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/application.h"
 #include "ui/form_next_year.h"
 

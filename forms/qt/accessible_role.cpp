@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/qt/accessible_role.h"
 
 #include <QAccessibleWidget>

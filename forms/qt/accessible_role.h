@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Gives the widgets of a class the accessible role that they play, where
 // Qt's own choice for their base class would mislead assistive technology.
 #ifndef NEXTYEAR_FORMS_QT_ACCESSIBLE_ROLE_H_

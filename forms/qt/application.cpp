@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The toolkit's side of the application object: starting and stopping Qt,
 // its event loop, and what the desktop learns of the application.
 #include <QApplication>

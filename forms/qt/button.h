@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The widget of a push button: a click, Space, and Return or keypad Enter
 // without Shift, Ctrl or Alt each click it once, the same on every desktop;
 // it is never a window's default button, is framed as one while it has the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What the widgets of every kind of control do alike: their name, their
 // place on the client area, their accessible name and whether they can take
 // the focus. `Widget` is the Qt widget class, `Peer` the seam's peer class.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The widget of an edit box: its height follows its font, keyboard entry
 // selects its text, Return goes to nobody, and no selection shows while the
 // window is in the background. Placement and tab order are the form's.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/qt/error_box.h"
 
 #include <QApplication>

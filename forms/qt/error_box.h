@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The modal error box: the stop icon, the message as plain text and a single
 // OK button. It lays itself out to fit the screen, copies itself to the
 // clipboard on Ctrl+C and reaches assistive technology as an alert; where it

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/qt/form.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The window of a form: a top-level widget whose client area scrolls when
 // the window is smaller than the controls' extent, and which keeps its outer
 // size, frame included. The tab cycle and what closing means are the form's.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/qt/termination_signals.h"
 
 #include <sys/socket.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Turns SIGTERM, SIGINT and SIGHUP, the way logout, shutdown and the terminal
 // end a Linux program, into an orderly end of the event loop.
 #ifndef NEXTYEAR_FORMS_QT_TERMINATION_SIGNALS_H_

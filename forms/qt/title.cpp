@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The toolkit's side of the application's title.
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"

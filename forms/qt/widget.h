@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The Qt widgets behind the layer's forms and controls, for the backend's
 // own code and for tests that drive the program through Qt.
 #ifndef NEXTYEAR_FORMS_QT_WIDGET_H_

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/qt/window_manager_nudge.h"
 
 #include <xcb/xcb.h>

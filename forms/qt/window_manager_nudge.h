@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Guards a top-level window against a window manager that keeps its map
 // request unanswered. Some window managers (openbox 3.6 among them) read a
 // map request that arrives while they start up into a queue of their own

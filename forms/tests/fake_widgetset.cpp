@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/tests/fake_widgetset.h"
 
 #include "forms/form.h"

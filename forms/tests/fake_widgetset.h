@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A backend without a toolkit for the layer's own tests: its peers remember
 // what they were told, and the tests read it back or set what the toolkit
 // would report (a font's text height, whether a control can take the

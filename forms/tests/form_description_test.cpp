@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Reading form descriptions: what binds, what reaches the backend, and the
 // clear error for each way a description can fail to fit its form class.
 #include "forms/form_description.h"

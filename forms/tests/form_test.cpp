@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The layer's own rules for forms and controls: the tab cycle, the same-text
 // rule, and a handler's failure reaching the error display.
 #include "forms/form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The application's title and the error box's full stop.
 #include <gtest/gtest.h>
 

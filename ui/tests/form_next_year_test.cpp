@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The program's window driven through its top-level QWindow, the way the
 // platform delivers a user's input, so that focus and modality apply.
 #include "ui/form_next_year.h"

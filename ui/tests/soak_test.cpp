@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Ten thousand activations, alternating success and failure, each error box
 // dismissed as it appears: every result right, and memory that stops
 // growing once the first activations have warmed the caches up.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The error box on its own: plain text, its size on the screen, and Ctrl+C.
 #include "forms/qt/error_box.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A window smaller than its controls' extent scrolls in the direction it
 // falls short, and nothing of the toolkit keeps it from shrinking to its
 // caption bar; checked with a real window manager, which applies the

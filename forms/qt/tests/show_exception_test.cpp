@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The error display on a desktop of two screens: the box opens on the screen
 // of the window that was active, blocks it, and gives it back its activation.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Showing the first window as the launcher asks, and keeping its outer size,
 // checked with a real window manager that frames, maximises and minimises.
 #include "forms/show_request.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The toolkit speaks the user's language: an edit box's context menu under
 // each locale that ctest runs this test in, one row per run.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What the Qt backend adds to the layer's rules: Unicode lower-casing for
 // the title, and edit boxes whose height follows their font.
 #include <QFontMetrics>
