@@ -16,6 +16,12 @@ export WINEDEBUG=-all
 # Without Mono and Gecko Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# Wine reads the command line and the registry's names in the locale's
+# encoding, which must be UTF-8 for the Japanese ones.
+if [[ $(locale charmap 2>/dev/null) != UTF-8 ]]; then
+  export LC_ALL=C.UTF-8
+fi
+
 # Keeps one server for a series of runs; it ends by itself when idle.
 wineserver -p10 2>/dev/null || true
 
