@@ -275,25 +275,35 @@ void FormWindow::FitScrollBars() {
   if (fitting_scroll_bars_ || !handle_) return;
   fitting_scroll_bars_ = true;
   const SIZE extent = Extent();
-  // Showing one bar narrows the client area for the other: twice settles it.
-  for (int pass = 0; pass < 2; ++pass) {
-    RECT client;
-    GetClientRect(handle_, &client);
-    SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE, 0,
-                          static_cast<int>(extent.cx) - 1,
-                          static_cast<UINT>(client.right), 0, 0};
-    SetScrollInfo(handle_, SB_HORZ, &horizontal, TRUE);
-    SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE, 0,
-                        static_cast<int>(extent.cy) - 1,
-                        static_cast<UINT>(client.bottom), 0, 0};
-    SetScrollInfo(handle_, SB_VERT, &vertical, TRUE);
-  }
+  // The room there is without scroll bars decides which are needed; a bar
+  // in one direction takes room from the other.
+  RECT client;
+  GetClientRect(handle_, &client);
+  const LONG style = GetWindowLongW(handle_, GWL_STYLE);
+  const int bar_width = GetSystemMetrics(SM_CXVSCROLL);
+  const int bar_height = GetSystemMetrics(SM_CYHSCROLL);
+  const int width = client.right + ((style & WS_VSCROLL) ? bar_width : 0);
+  const int height = client.bottom + ((style & WS_HSCROLL) ? bar_height : 0);
+  bool horizontal = extent.cx > width;
+  bool vertical = extent.cy > height - (horizontal ? bar_height : 0);
+  horizontal = extent.cx > width - (vertical ? bar_width : 0);
+  const auto page_width =
+      static_cast<UINT>(horizontal ? width - (vertical ? bar_width : 0) : extent.cx);
+  const auto page_height =
+      static_cast<UINT>(vertical ? height - (horizontal ? bar_height : 0) : extent.cy);
+  // A page as large as the range hides the bar.
+  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0,
+                  static_cast<int>(extent.cx) - 1, page_width, 0, 0};
+  SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
+  info.nMax = static_cast<int>(extent.cy) - 1;
+  info.nPage = page_height;
+  SetScrollInfo(handle_, SB_VERT, &info, TRUE);
   fitting_scroll_bars_ = false;
-  SCROLLINFO position{sizeof position, SIF_POS, 0, 0, 0, 0, 0};
-  GetScrollInfo(handle_, SB_HORZ, &position);
-  const int x = position.nPos;
-  GetScrollInfo(handle_, SB_VERT, &position);
-  const int y = position.nPos;
+  info.fMask = SIF_POS;
+  GetScrollInfo(handle_, SB_HORZ, &info);
+  const int x = info.nPos;
+  GetScrollInfo(handle_, SB_VERT, &info);
+  const int y = info.nPos;
   if (x != scroll_position_.x || y != scroll_position_.y) ScrollTo({x, y});
 }
 

@@ -81,6 +81,21 @@ enter_year() {
   eventually ButtonNext get focus >/dev/null
 }
 
+# Prints the focused control and whether the button lies wholly within the
+# client area.
+focused_button_visibility() {
+  local bounds client left width
+  bounds=$(get ButtonNext.bounds)
+  client=$(get client)
+  left=${bounds%%,*}
+  width=$(cut -d, -f3 <<<"$bounds")
+  if (( left >= 0 && left + width <= ${client%x*} )); then
+    echo "$(get focus) visible"
+  else
+    echo "$(get focus) hidden at $bounds in $client"
+  fi
+}
+
 # Keys are handled in order: once a later key has had its effect, the keys
 # before it have had theirs.
 settle() {
@@ -189,6 +204,19 @@ check "a click in a box places the caret without selecting" \
   equals "${selection%,*}" "${selection#*,}"
 key Tab Tab
 eventually ButtonNext get focus >/dev/null
+
+echo "== scroll bars"
+xdotool windowsize "$window" 150 50
+check "a client area smaller than the controls' extent scrolls both ways" \
+  eventually both get scroll_bars
+key Tab Tab Tab
+check "the focused button is scrolled into view" \
+  eventually "ButtonNext visible" focused_button_visibility
+screenshot window_scrolled.png
+xdotool windowsize "$window" 242 81
+check "at the designed size the scroll bars go" eventually none get scroll_bars
+check "and the controls are back at their places" \
+  eventually "152,32,75,25" get ButtonNext.bounds
 
 echo "== the error box"
 enter_year "x y"
