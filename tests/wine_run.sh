@@ -13,17 +13,15 @@ set -euo pipefail
 export WINEPREFIX=${WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build/wine}
 export WINEARCH=win64
 export WINEDEBUG=-all
-# Without Mono and Gecko Wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Without Mono and Gecko Wine would offer to download them; without its
+# menu builder it leaves the desktop's menus of this machine alone.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Wine reads the command line and the registry's names in the locale's
 # encoding, which must be UTF-8 for the Japanese ones.
 if [[ $(locale charmap 2>/dev/null) != UTF-8 ]]; then
   export LC_ALL=C.UTF-8
 fi
-
-# Keeps one server for a series of runs; it ends by itself when idle.
-wineserver -p10 2>/dev/null || true
 
 if [[ ! -f $WINEPREFIX/.nextyear-ready ]]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -40,5 +38,18 @@ if [[ ! -f $WINEPREFIX/.nextyear-ready ]]; then
   fi
   flock -u 9
 fi
+
+# Keeps one server for a series of runs; it ends by itself when idle. The
+# server's own processes (services, the desktop) inherit the descriptors of
+# the program that starts them and would hold a caller's output open after
+# the program has ended, so a new server is started with a run of its own
+# that has none.
+exec 8>"$WINEPREFIX.server.lock"
+flock 8
+if wineserver -p10 </dev/null >/dev/null 2>&1; then
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
+flock -u 8
+exec 8>&-
 
 exec wine "$@"
