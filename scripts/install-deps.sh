@@ -24,6 +24,11 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # The window's Japanese proportional gothic font.
   fonts-vlgothic
+  # The Windows program: the cross compiler (the flavour with POSIX threads,
+  # which GoogleTest needs), GoogleTest's sources, the installer's builder,
+  # and Wine to run and test it.
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  googletest nsis wine wine64 fonts-wine
 )
 if [[ ${1:-} == --vnc ]]; then
   packages+=(tigervnc-standalone-server tigervnc-tools)
