@@ -3,6 +3,8 @@
 //
 //   probe state CAPTION        every KEY=VALUE of the form captioned CAPTION
 //   probe get CAPTION KEY      the VALUE of one KEY, or nothing
+//   probe end-session CAPTION  tells the program of the form that the
+//                              session ends, as logging off does
 //   probe launch SHOW PROGRAM  starts PROGRAM with the show request SHOW,
 //                              waits for it and exits with its exit code
 //
@@ -225,10 +227,44 @@ int Launch(int show, const wchar_t* program) {
   return static_cast<int>(exit_code);
 }
 
+struct Process {
+  DWORD id = 0;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM data) {
+  auto* process = reinterpret_cast<Process*>(data);
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  if (id == process->id) process->windows.push_back(window);
+  return TRUE;
+}
+
+// Sends what the system sends every top-level window of a program when the
+// user logs off: the question, and then the end.
+void EndSession(HWND form) {
+  Process process;
+  GetWindowThreadProcessId(form, &process.id);
+  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&process));
+  for (HWND window : process.windows) {
+    SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  }
+  for (HWND window : process.windows) {
+    SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argc > 1 ? argv[1] : L"";
+  if (command == L"end-session" && argc == 3) {
+    Search search{argv[2]};
+    EnumWindows(FindForm, reinterpret_cast<LPARAM>(&search));
+    if (!search.form) return 1;
+    EndSession(search.form);
+    return 0;
+  }
   if (command == L"launch" && argc == 4) {
     return Launch(_wtoi(argv[2]), argv[3]);
   }
@@ -246,6 +282,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     return 0;
   }
-  Print("usage: probe state CAPTION | get CAPTION KEY | launch SHOW PROGRAM\n");
+  Print("usage: probe state CAPTION | get CAPTION KEY | end-session CAPTION |"
+        " launch SHOW PROGRAM\n");
   return 2;
 }

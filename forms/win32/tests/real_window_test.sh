@@ -270,6 +270,14 @@ wait_for_exit
 check "the window manager's close (Alt+F4) ends the program with 0" \
   equals "$exit_status" 0
 
+echo "== the end of the session"
+start_program || exit 1
+type_text 2026
+probe end-session "$caption"
+wait_for_exit
+check "logging off ends the program with 0, the boxes' text unsaved" \
+  equals "$exit_status" 0
+
 echo "== the title of a renamed program"
 cp "$program" "$work/MY.TOOL.EXE"
 start_program "$work/MY.TOOL.EXE" || exit 1
