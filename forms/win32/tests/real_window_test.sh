@@ -248,6 +248,13 @@ for dismiss in Escape space Return; do
 done
 check "the focus stays on the button" eventually ButtonNext get focus
 
+echo "== minimising"
+xdotool windowminimize "$window"
+check "the window minimises" eventually 1 get iconic
+xdotool windowactivate "$window" 2>/dev/null
+check "restoring it brings it back" eventually 0 get iconic
+check "with the focus back on the control that had it" eventually ButtonNext get focus
+
 echo "== hostile and long texts"
 hostile='%s%n<b>&amp;</b> {0} \n'
 enter_year "$hostile"
