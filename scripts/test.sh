@@ -22,6 +22,9 @@ echo "== windows"
 export WINEPREFIX=$PWD/build/wine
 cmake --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build --preset windows
+# The first run makes the prefix, which takes longer than CTest allows the
+# listing of a test program's cases.
+bash tests/wine_run.sh cmd /c exit
 status=0
 ctest --preset windows || status=$?
 wineserver -k 2>/dev/null || true
