@@ -1,13 +1,14 @@
 // The toolkit's side of the application object: the application's own
 // hidden window, the message loop and its end.
 #include <windows.h>
+// After windows.h, which they need.
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "forms/widgetset.h"
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
 #include "forms/win32/widget.h"
-#include "forms/widgetset.h"
 
 namespace forms {
 namespace {
@@ -56,10 +57,10 @@ void StartToolkit() {
   FormWindow::RegisterWindowClass();
 
   // Never shown: it owns the forms and the error box, and carries the title.
-  application_window = CreateWindowExW(
-      0, kApplicationClass, L"",
-      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
-      nullptr, instance, nullptr);
+  application_window =
+      CreateWindowExW(0, kApplicationClass, L"",
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                      0, 0, nullptr, nullptr, instance, nullptr);
 }
 
 void SetApplicationTitle(const std::string& title) {

@@ -6,8 +6,8 @@
 #define NEXTYEAR_FORMS_WIN32_BUTTON_H_
 
 #include "forms/button.h"
-#include "forms/win32/control.h"
 #include "forms/widgetset.h"
+#include "forms/win32/control.h"
 
 namespace forms {
 

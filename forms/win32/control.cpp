@@ -67,8 +67,9 @@ ControlWindow::~ControlWindow() {
 }
 
 ControlWindow* ControlWindow::Of(HWND window) {
-  return window ? static_cast<ControlWindow*>(GetPropW(window, kControlProperty))
-                : nullptr;
+  return window
+             ? static_cast<ControlWindow*>(GetPropW(window, kControlProperty))
+             : nullptr;
 }
 
 void ControlWindow::Place(Rect bounds) {
@@ -92,8 +93,8 @@ LRESULT ControlWindow::Default(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // A window procedure: nothing may unwind through the system that calls it.
 LRESULT CALLBACK ControlWindow::Subclass(HWND window, UINT message,
-                                         WPARAM wparam, LPARAM lparam,
-                                         UINT_PTR, DWORD_PTR data) noexcept {
+                                         WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                         DWORD_PTR data) noexcept {
   auto* control = reinterpret_cast<ControlWindow*>(data);
   if (control->handle_ != window) {
     return DefSubclassProc(window, message, wparam, lparam);

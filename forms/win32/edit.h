@@ -6,8 +6,8 @@
 #define NEXTYEAR_FORMS_WIN32_EDIT_H_
 
 #include "forms/edit.h"
-#include "forms/win32/control.h"
 #include "forms/widgetset.h"
+#include "forms/win32/control.h"
 
 namespace forms {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "forms/win32/widget.h"
 #include "forms/widgetset.h"
+#include "forms/win32/widget.h"
 
 namespace forms::widgetset {
 namespace {

@@ -15,8 +15,8 @@ constexpr wchar_t kWindowClass[] = L"forms.Form";
 // Japanese proportional gothic faces, in order of preference, for a font
 // whose designed face the system lacks.
 constexpr std::array<const wchar_t*, 6> kJapaneseFallbacks = {
-    L"MS PGothic",  L"Meiryo UI", L"Yu Gothic UI",
-    L"VL PGothic",  L"IPAPGothic", L"Noto Sans CJK JP"};
+    L"MS PGothic", L"Meiryo UI",  L"Yu Gothic UI",
+    L"VL PGothic", L"IPAPGothic", L"Noto Sans CJK JP"};
 
 // How far one press of a scroll bar's arrow scrolls.
 constexpr int kScrollLine = 8;
@@ -90,10 +90,9 @@ void FormWindow::RegisterWindowClass() {
   window_class.lpfnWndProc = Procedure;
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(instance, L"MAINICON");
-  window_class.hIconSm = static_cast<HICON>(
-      LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                 LR_DEFAULTCOLOR));
+  window_class.hIconSm = static_cast<HICON>(LoadImageW(
+      instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = kWindowClass;
   RegisterClassExW(&window_class);
@@ -106,11 +105,10 @@ void FormWindow::UnregisterWindowClass() {
 FormWindow::FormWindow(TForm& owner) : owner_(owner) {
   // The window has the system's default frame, and a task-bar entry of its
   // own although the application's hidden window owns it.
-  handle_ = CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, L"",
-                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, ApplicationWindow(), nullptr,
-                            GetModuleHandleW(nullptr), this);
+  handle_ = CreateWindowExW(
+      WS_EX_APPWINDOW, kWindowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+      ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
 }
 
 FormWindow::~FormWindow() {
@@ -122,11 +120,13 @@ FormWindow::~FormWindow() {
 
 FormWindow* FormWindow::Of(HWND window) {
   wchar_t name[std::size(kWindowClass) + 1] = {};
-  if (!window || !GetClassNameW(window, name, static_cast<int>(std::size(name))) ||
+  if (!window ||
+      !GetClassNameW(window, name, static_cast<int>(std::size(name))) ||
       std::wstring_view(name) != kWindowClass) {
     return nullptr;
   }
-  return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return reinterpret_cast<FormWindow*>(
+      GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void FormWindow::SetName(std::string_view) {
@@ -166,7 +166,8 @@ void FormWindow::SetFont(const Font& font) {
   LOGFONTW wanted{};
   // A negative height asks for the character height, internal leading
   // excluded, which the description gives for 96 pixels per inch.
-  wanted.lfHeight = -MulDiv(font.height, PixelsPerInch(), USER_DEFAULT_SCREEN_DPI);
+  wanted.lfHeight =
+      -MulDiv(font.height, PixelsPerInch(), USER_DEFAULT_SCREEN_DPI);
   wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   wanted.lfItalic = font.italic;
   wanted.lfUnderline = font.underline;
@@ -179,8 +180,8 @@ void FormWindow::SetFont(const Font& font) {
   font_ = created;
   text_colour_ = SystemColourIndex(font.colour);
   for (ControlWindow* control : controls_) {
-    SendMessageW(control->Handle(), WM_SETFONT,
-                 reinterpret_cast<WPARAM>(font_), TRUE);
+    SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_),
+                 TRUE);
   }
   PlaceControls();
   if (old) DeleteObject(old);
@@ -197,12 +198,14 @@ void FormWindow::SetFont(const Font& font) {
 // follow the font on screens of other resolutions.
 int FormWindow::TextHeight() const {
   HDC context = GetDC(handle_);
-  HGDIOBJ old = SelectObject(context, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+  HGDIOBJ old =
+      SelectObject(context, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICW metrics{};
   GetTextMetricsW(context, &metrics);
   SelectObject(context, old);
   ReleaseDC(handle_, context);
-  return std::max(1, static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading));
+  return std::max(
+      1, static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading));
 }
 
 void FormWindow::SetControls(const std::vector<ControlPeer*>& controls) {
@@ -287,13 +290,18 @@ void FormWindow::FitScrollBars() {
   bool horizontal = extent.cx > width;
   bool vertical = extent.cy > height - (horizontal ? bar_height : 0);
   horizontal = extent.cx > width - (vertical ? bar_width : 0);
-  const auto page_width =
-      static_cast<UINT>(horizontal ? width - (vertical ? bar_width : 0) : extent.cx);
-  const auto page_height =
-      static_cast<UINT>(vertical ? height - (horizontal ? bar_height : 0) : extent.cy);
+  const auto page_width = static_cast<UINT>(
+      horizontal ? width - (vertical ? bar_width : 0) : extent.cx);
+  const auto page_height = static_cast<UINT>(
+      vertical ? height - (horizontal ? bar_height : 0) : extent.cy);
   // A page as large as the range hides the bar.
-  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0,
-                  static_cast<int>(extent.cx) - 1, page_width, 0, 0};
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_PAGE,
+                  0,
+                  static_cast<int>(extent.cx) - 1,
+                  page_width,
+                  0,
+                  0};
   SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
   info.nMax = static_cast<int>(extent.cy) - 1;
   info.nPage = page_height;

@@ -1,7 +1,8 @@
 // The toolkit's side of the launcher's show request.
+#include "forms/show_request.h"
+
 #include <windows.h>
 
-#include "forms/show_request.h"
 #include "forms/widgetset.h"
 
 namespace forms::widgetset {
@@ -11,7 +12,7 @@ int LauncherShowRequest() {
   startup.cb = sizeof startup;
   GetStartupInfoW(&startup);
   return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow
-                                                   : kShowDefault;
+                                                  : kShowDefault;
 }
 
 }  // namespace forms::widgetset

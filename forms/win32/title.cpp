@@ -1,6 +1,6 @@
 // The toolkit's side of the application's title.
-#include "forms/win32/widget.h"
 #include "forms/widgetset.h"
+#include "forms/win32/widget.h"
 
 namespace forms::widgetset {
 

@@ -36,7 +36,6 @@ std::string ToUtf8(const std::wstring& text) {
   return narrow;
 }
 
-
 // WM_GETTEXTLENGTH may answer less than the text across processes, so the
 // buffer grows until the text fits.
 std::wstring TextOf(HWND window) {
@@ -58,10 +57,11 @@ std::wstring ClassOf(HWND window) {
 }
 
 std::string NameOf(HWND window) {
-  const auto atom =
-      static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, L"forms.name")));
+  const auto atom = static_cast<ATOM>(
+      reinterpret_cast<UINT_PTR>(GetPropW(window, L"forms.name")));
   wchar_t name[256] = {};
-  if (!atom || !GlobalGetAtomNameW(atom, name, 256)) return ToUtf8(ClassOf(window));
+  if (!atom || !GlobalGetAtomNameW(atom, name, 256))
+    return ToUtf8(ClassOf(window));
   return ToUtf8(name);
 }
 
@@ -119,7 +119,8 @@ BOOL CALLBACK CollectChildren(HWND window, LPARAM data) {
 
 std::vector<HWND> Children(HWND parent) {
   std::vector<HWND> children;
-  EnumChildWindows(parent, CollectChildren, reinterpret_cast<LPARAM>(&children));
+  EnumChildWindows(parent, CollectChildren,
+                   reinterpret_cast<LPARAM>(&children));
   return children;
 }
 
@@ -156,9 +157,10 @@ State Read(HWND form) {
   thread.cbSize = sizeof thread;
   GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
   state.emplace_back("foreground", GetForegroundWindow() == form ? "1" : "0");
-  state.emplace_back("active",
-                     thread.hwndActive ? OneLine(TextOf(thread.hwndActive)) : "");
-  state.emplace_back("focus", thread.hwndFocus ? NameOf(thread.hwndFocus) : "none");
+  state.emplace_back(
+      "active", thread.hwndActive ? OneLine(TextOf(thread.hwndActive)) : "");
+  state.emplace_back("focus",
+                     thread.hwndFocus ? NameOf(thread.hwndFocus) : "none");
   state.emplace_back("enabled", IsWindowEnabled(form) ? "1" : "0");
   state.emplace_back("zoomed", IsZoomed(form) ? "1" : "0");
   state.emplace_back("iconic", IsIconic(form) ? "1" : "0");
@@ -187,7 +189,8 @@ State Read(HWND form) {
     state.emplace_back(name + ".enabled", IsWindowEnabled(child) ? "1" : "0");
     const std::wstring kind = ClassOf(child);
     if (kind == L"Edit") {
-      const auto selection = static_cast<DWORD>(SendMessageW(child, EM_GETSEL, 0, 0));
+      const auto selection =
+          static_cast<DWORD>(SendMessageW(child, EM_GETSEL, 0, 0));
       state.emplace_back(name + ".selection",
                          std::to_string(LOWORD(selection)) + "," +
                              std::to_string(HIWORD(selection)));
@@ -282,7 +285,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     return 0;
   }
-  Print("usage: probe state CAPTION | get CAPTION KEY | end-session CAPTION |"
-        " launch SHOW PROGRAM\n");
+  Print(
+      "usage: probe state CAPTION | get CAPTION KEY | end-session CAPTION |"
+      " launch SHOW PROGRAM\n");
   return 2;
 }
