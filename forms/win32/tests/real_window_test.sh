@@ -233,13 +233,14 @@ check "the failure leaves the lower box as it was" \
   equals "$(get EditNextYear.text)" "来年は2051年です。"
 screenshot error_box.png
 click_button
-sleep 0.3
-check "a click on the disabled window opens no second box" equals "$(get box.count)" 1
 key Return
 check "Return closes the box" eventually 0 get box.count
 check "the window is enabled again" eventually 1 get enabled
 check "the window is active again" eventually 1 get foreground
 check "the focus is back on the button" eventually ButtonNext get focus
+settle
+check "the click on the disabled window opened no second box" \
+  equals "$(get box.count)" 0
 for dismiss in Escape space Return; do
   key Return
   check "another failure shows another box" eventually 1 get box.count
