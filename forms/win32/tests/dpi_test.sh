@@ -7,26 +7,30 @@
 # outer size stays as designed, so scroll bars appear, and the focused
 # control is scrolled into view. Screenshots are left in the output folder.
 #
-# Usage: dpi_test.sh PROGRAM PROBE OUTPUT_FOLDER
+# Usage: dpi_test.sh PREFIX PROGRAM PROBE OUTPUT_FOLDER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-wine_run=$here/../../../tests/wine_run.sh
+# Runs a Windows program in the prefix given first.
+prefix=$(realpath -m "$1")
+shift
+wine_run() { "$here/../../../tests/wine/run.sh" "$prefix" "$@"; }
 
 program=$1
 probe_program=$2
-output=$3
+# One folder of screenshots for each locale the test runs in.
+output=$3/${LANG:-C}
 mkdir -p "$output"
 caption="来年を求めるプログラム"
 resolution_key='HKCU\Control Panel\Desktop'
 
-get() { "$wine_run" "$probe_program" get "$caption" "$1" 2>/dev/null; }
+get() { wine_run "$probe_program" get "$caption" "$1" 2>/dev/null; }
 set_resolution() {
-  "$wine_run" reg add "$resolution_key" /v LogPixels /t REG_DWORD /d "$1" /f \
+  wine_run reg add "$resolution_key" /v LogPixels /t REG_DWORD /d "$1" /f \
     >/dev/null 2>&1
 }
 restore_resolution() {
-  "$wine_run" reg delete "$resolution_key" /v LogPixels /f >/dev/null 2>&1
+  wine_run reg delete "$resolution_key" /v LogPixels /f >/dev/null 2>&1
 }
 trap restore_resolution EXIT
 
@@ -42,7 +46,7 @@ declare -A scaled=(
 for resolution in 144 192; do
   echo "== $resolution pixels per inch"
   set_resolution "$resolution"
-  "$wine_run" "$program" >/dev/null 2>&1 &
+  wine_run "$program" >/dev/null 2>&1 &
   pid=$!
   check "the window starts with the focus in the upper box" \
     eventually EditThisYear get focus

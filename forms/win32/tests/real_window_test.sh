@@ -8,15 +8,19 @@
 # the window in the foreground with a focused control: waiting for the X
 # window alone loses keys. Screenshots are left in the output folder.
 #
-# Usage: real_window_test.sh PROGRAM PROBE OUTPUT_FOLDER
+# Usage: real_window_test.sh PREFIX PROGRAM PROBE OUTPUT_FOLDER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-wine_run=$here/../../../tests/wine_run.sh
+# Runs a Windows program in the prefix given first.
+prefix=$(realpath -m "$1")
+shift
+wine_run() { "$here/../../../tests/wine/run.sh" "$prefix" "$@"; }
 
 program=$1
 probe_program=$2
-output=$3
+# One folder of screenshots for each locale the test runs in.
+output=$3/${LANG:-C}
 mkdir -p "$output"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,7 +30,7 @@ not_a_number="は整数ではありません."
 program_pid=
 window=
 
-probe() { "$wine_run" "$probe_program" "$@" 2>/dev/null; }
+probe() { wine_run "$probe_program" "$@" 2>/dev/null; }
 get() { probe get "$caption" "$1"; }
 
 # Waits until the form is in the foreground with a control focused, and
@@ -45,7 +49,7 @@ wait_until_ready() {
 
 # start_program [EXECUTABLE]: starts the program (by default PROGRAM).
 start_program() {
-  "$wine_run" "${1:-$program}" >/dev/null 2>&1 &
+  wine_run "${1:-$program}" >/dev/null 2>&1 &
   program_pid=$!
   wait_until_ready
 }
@@ -301,7 +305,7 @@ wait_for_exit
 check "and ends with 0" equals "$exit_status" 0
 
 echo "== show requests"
-"$wine_run" "$probe_program" launch 3 "$program" >/dev/null 2>&1 &
+wine_run "$probe_program" launch 3 "$program" >/dev/null 2>&1 &
 program_pid=$!
 wait_until_ready
 check "show request 3 opens the window maximised" eventually 1 get zoomed
@@ -310,7 +314,7 @@ key alt+F4
 wait_for_exit
 check "and closing it ends with 0" equals "$exit_status" 0
 
-"$wine_run" "$probe_program" launch 7 "$program" >/dev/null 2>&1 &
+wine_run "$probe_program" launch 7 "$program" >/dev/null 2>&1 &
 program_pid=$!
 check "show request 7 starts minimised" eventually 1 get iconic
 check "and not active" equals "$(get foreground)" 0
