@@ -39,9 +39,9 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows >/dev/null
 windows=build/windows
 prefix=$windows/wine-prefix
-# The Windows programs compared. Nextyear.exe comes first here, as
-# program=$windows/ui/Nextyear.exe, once the Windows build makes it.
+# The Windows programs compared, the program first.
 win32_programs=(
+  program="$windows/ui/Nextyear.exe"
   bare-win32="$windows/bench/bare_win32_window.exe"
   controls="$windows/bench/bare_win32_controls.exe"
 )

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "forms/show_request.h"
 #include "forms/win32/control.h"
@@ -65,8 +66,12 @@ bool HasFace(const std::wstring& face, BYTE charset) {
   return found;
 }
 
-// The screen's resolution, which the font's height is scaled to from 96.
-int PixelsPerInch() {
+// The resolution of the monitor that `window` is on, which the font's
+// height is scaled to from 96; the screen's where the system cannot tell.
+int PixelsPerInch(HWND window) {
+  if (const UINT pixels = GetDpiForWindow(window)) {
+    return static_cast<int>(pixels);
+  }
   HDC screen = GetDC(nullptr);
   const int pixels = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
@@ -167,7 +172,7 @@ void FormWindow::SetFont(const Font& font) {
   // A negative height asks for the character height, internal leading
   // excluded, which the description gives for 96 pixels per inch.
   wanted.lfHeight =
-      -MulDiv(font.height, PixelsPerInch(), USER_DEFAULT_SCREEN_DPI);
+      -MulDiv(font.height, PixelsPerInch(handle_), USER_DEFAULT_SCREEN_DPI);
   wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   wanted.lfItalic = font.italic;
   wanted.lfUnderline = font.underline;
@@ -178,6 +183,7 @@ void FormWindow::SetFont(const Font& font) {
   if (!created) return;
   HFONT old = font_;
   font_ = created;
+  font_description_ = font;
   text_colour_ = SystemColourIndex(font.colour);
   for (ControlWindow* control : controls_) {
     SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_),
@@ -260,6 +266,26 @@ void FormWindow::Activated() {
     SetFocus(focused_->Handle());
   } else if (TControl* first = owner_.NextFocusable(nullptr, true)) {
     Focus(first->Peer(), FocusReason::Activation);
+  }
+}
+
+// On a monitor of another resolution the font is made again for it and the
+// controls follow its character height, as they did when the form was read;
+// the outer size stays as designed.
+void FormWindow::MovedToResolution() {
+  if (!font_) return;
+  const int before = TextHeight();
+  SetFont(font_description_);
+  const int after = TextHeight();
+  if (after == before) return;
+  const auto scaled = [&](int value) {
+    return static_cast<int>(
+        std::lround(static_cast<double>(value) * after / before));
+  };
+  for (ControlWindow* control : controls_) {
+    const Rect bounds = control->DesignedBounds();
+    control->Place({scaled(bounds.left), scaled(bounds.top),
+                    scaled(bounds.width), scaled(bounds.height)});
   }
 }
 
@@ -430,6 +456,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_SIZE:
       FitScrollBars();
+      return 0;
+    case WM_DPICHANGED:
+      MovedToResolution();
       return 0;
     case WM_HSCROLL:
       Scroll(SB_HORZ, LOWORD(wparam));

@@ -61,6 +61,7 @@ class FormWindow : public FormPeer {
                                     LPARAM lparam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void Activated();
+  void MovedToResolution();
   void Scroll(int bar, WORD request);
   void ScrollTo(POINT position);
   void ScrollIntoView(const ControlWindow& control);
@@ -70,6 +71,7 @@ class FormWindow : public FormPeer {
   TForm& owner_;
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
+  Font font_description_;
   int system_colour_ = COLOR_BTNFACE;
   int text_colour_ = COLOR_WINDOWTEXT;
   int next_control_id_ = 100;
