@@ -18,12 +18,7 @@ echo
 echo "Windows artefacts in $dist:"
 ls -l "$dist"/Nextyear.exe "$dist"/*.zip "$dist"/*-setup.exe
 
-size() { stat -c %s "$1"; }
 echo
-echo "Nextyear.exe, stripped: $(size "$dist/Nextyear.exe") bytes"
-if [[ -x build/default/ui/Nextyear ]]; then
-  stripped=$(mktemp)
-  trap 'rm -f "$stripped"' EXIT
-  strip -o "$stripped" build/default/ui/Nextyear
-  echo "Nextyear (Qt), stripped: $(size "$stripped") bytes, plus the Qt libraries"
-fi
+programs=(program=build/windows/ui/Nextyear.exe)
+[[ -x build/default/ui/Nextyear ]] && programs+=(qt-program=build/default/ui/Nextyear)
+bench/stripped_size.sh "${programs[@]}"
