@@ -7,23 +7,21 @@
 set -euo pipefail
 source "$(dirname "$0")/wine_env.sh"
 
+if [[ $# -ne 2 ]]; then
+  echo "usage: server.sh start|stop PREFIX" >&2
+  exit 2
+fi
 wine_environment "$2"
 case $1 in
   start)
     wine_prefix_ready
     log=$(wine_log)
-    # A server that something else started, the prefix's creation say,
-    # lingers for a moment after its last program; a persistent one can
-    # start only once it has gone.
-    started=
-    for _ in $(seq 20); do
-      if wineserver -p </dev/null >>"$log" 2>&1; then
-        started=yes
-        break
-      fi
-      wineserver -w
-    done
-    if [[ -z $started ]]; then
+    # The prefix is this build's own, so whatever server it still has, one
+    # lingering after the prefix's creation or one of an earlier run, ends
+    # first: a persistent server can only start alone.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    if ! wineserver -p </dev/null >>"$log" 2>&1; then
       echo "wine: the wineserver did not start; see $log" >&2
       exit 1
     fi
