@@ -41,6 +41,15 @@ void EditWindow::FocusedByKeyboard() {
   SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
+// A single-line box has nothing to scroll with the wheel: it goes to the
+// form, which scrolls the client area.
+LRESULT EditWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_MOUSEWHEEL) {
+    return SendMessageW(GetParent(Handle()), message, wparam, lparam);
+  }
+  return ControlPeerWindow::HandleMessage(message, wparam, lparam);
+}
+
 int EditWindow::FittedHeight(Rect) const {
   return EditHeightForTextHeight(Form().TextHeight());
 }

@@ -21,6 +21,9 @@ class EditWindow : public ControlPeerWindow<EditPeer> {
   bool TakeKey(const MSG& message) override;
   void FocusedByKeyboard() override;
   int FittedHeight(Rect bounds) const override;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace forms

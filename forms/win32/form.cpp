@@ -466,6 +466,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_VSCROLL:
       Scroll(SB_VERT, LOWORD(wparam));
       return 0;
+    case WM_MOUSEWHEEL:
+      // A notch scrolls a line, up or down, where there is a vertical bar.
+      if (GetWindowLongW(handle_, GWL_STYLE) & WS_VSCROLL) {
+        Scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? SB_LINEUP
+                                                           : SB_LINEDOWN);
+      }
+      return 0;
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(handle_, &client);

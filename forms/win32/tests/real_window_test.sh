@@ -100,6 +100,9 @@ focused_button_visibility() {
   fi
 }
 
+# The top of the upper box on the client area as it is scrolled now.
+upper_box_top() { get EditThisYear.bounds | cut -d, -f2; }
+
 # Keys are handled in order: once a later key has had its effect, the keys
 # before it have had theirs.
 settle() {
@@ -217,6 +220,15 @@ key Tab Tab Tab
 check "the focused button is scrolled into view" \
   eventually "ButtonNext visible" focused_button_visibility
 screenshot window_scrolled.png
+for place in "60 2 between the boxes and the button" "20 20 over the upper box"; do
+  read -r x y where <<<"$place"
+  top=$(upper_box_top)
+  xdotool mousemove --window "$window" "$x" "$y" click 4
+  check "a notch of the mouse wheel $where scrolls the client area a line up" \
+    eventually "$((top + 8))" upper_box_top
+  xdotool click 5
+  eventually "$top" upper_box_top >/dev/null
+done
 xdotool windowsize "$window" 242 81
 check "at the designed size the scroll bars go" eventually none get scroll_bars
 check "and the controls are back at their places" \
