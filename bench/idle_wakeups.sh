@@ -36,5 +36,6 @@ for entry in "$@"; do
   threads=$(ls /proc/"$pid"/task | wc -l)
   printf '%-10s %5d wake-ups (%d threads)\n' "$name" "$((after - before))" "$threads"
   kill "$pid"
-  wait "$pid" 2>/dev/null
+  # The program ends by the signal, which is no failure of the count.
+  wait "$pid" 2>/dev/null || true
 done

@@ -3,7 +3,8 @@
 
 # Builds and runs every benchmark, printing the figures and their ratios:
 # the next-year computation, one activation of the window, start-up under
-# Xvfb with openbox, and the wake-ups of the idle, minimised program.
+# Xvfb with openbox, the wake-ups of the idle, minimised program, and for the
+# Windows build start-up under Wine and the stripped sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,3 +32,26 @@ echo
 echo "== idle"
 tests/x11_session.sh bench/idle_wakeups.sh program=build/default/ui/Nextyear \
   bare-qt="$bench/bare_qt_window"
+
+echo
+echo "== start-up under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows >/dev/null
+windows=build/windows
+prefix=$windows/wine-prefix
+# The Windows programs compared, the program first.
+win32_programs=(
+  program="$windows/ui/Nextyear.exe"
+  bare-win32="$windows/bench/bare_win32_window.exe"
+  controls="$windows/bench/bare_win32_controls.exe"
+)
+# One wineserver for all the runs, so that each start is a warm one.
+tests/wine/server.sh start "$prefix" >/dev/null
+trap 'tests/wine/server.sh stop "$prefix" >/dev/null' EXIT
+tests/x11_session.sh "$bench/startup_benchmark" \
+  --launcher "tests/wine/run.sh $prefix" "${STARTUP_RUNS:-15}" \
+  "${win32_programs[@]}"
+
+echo
+echo "== the size of the executables"
+bench/stripped_size.sh "${win32_programs[@]}" qt-program=build/default/ui/Nextyear

@@ -5,8 +5,11 @@
 // programs run interleaved, in a rotating order, so that a busy machine
 // slows all of them alike; medians and their ratios are printed.
 //
-// Usage: startup_benchmark RUNS NAME=PROGRAM [NAME=PROGRAM ...]
-// The ratios compare each program with every one named after it.
+// Usage: startup_benchmark [--launcher COMMAND] RUNS NAME=PROGRAM...
+// The ratios compare each program with every one named after it. With a
+// launcher, each program starts as COMMAND PROGRAM (COMMAND split at spaces),
+// for instance under Wine; the launcher must exec the program, whose window
+// is found by its process id.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,11 +89,19 @@ double ResidentKiB(pid_t pid) {
   return 0;
 }
 
-bool RunOnce(Display* display, Program& program) {
+// Starts the program, waits until its window is viewable and ends it again;
+// keeps the figures when `record` is set.
+bool RunOnce(Display* display, const std::vector<std::string>& launcher,
+             Program& program, bool record) {
+  std::vector<std::string> words = launcher;
+  words.push_back(program.path);
+  std::vector<char*> command;
+  for (std::string& word : words) command.push_back(word.data());
+  command.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
-    execl(program.path.c_str(), program.path.c_str(), nullptr);
+    execv(command[0], command.data());
     _exit(127);
   }
   bool shown = false;
@@ -105,8 +117,10 @@ bool RunOnce(Display* display, Program& program) {
   }
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - start;
-  program.milliseconds.push_back(elapsed.count());
-  program.resident_kib.push_back(ResidentKiB(pid));
+  if (record) {
+    program.milliseconds.push_back(elapsed.count());
+    program.resident_kib.push_back(ResidentKiB(pid));
+  }
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   return true;
@@ -126,13 +140,22 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM...\n", argv[0]);
+  std::vector<std::string> launcher;
+  int first = 1;
+  if (argc > 2 && std::string(argv[1]) == "--launcher") {
+    std::istringstream words(argv[2]);
+    for (std::string word; words >> word;) launcher.push_back(word);
+    first = 3;
+  }
+  if (argc < first + 2) {
+    std::fprintf(stderr,
+                 "usage: %s [--launcher COMMAND] RUNS NAME=PROGRAM...\n",
+                 argv[0]);
     return 2;
   }
-  const int runs = std::atoi(argv[1]);
+  const int runs = std::atoi(argv[first]);
   std::vector<Program> programs;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first + 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
@@ -149,10 +172,16 @@ int main(int argc, char* argv[]) {
   }
   XSetErrorHandler(IgnoreError);
 
+  // A first round that is not counted brings every program and its
+  // libraries into memory, and under Wine starts its desktop and services,
+  // which are no program's own start-up.
+  for (Program& program : programs) {
+    if (!RunOnce(display, launcher, program, false)) return 1;
+  }
   for (int run = 0; run < runs; ++run) {
     for (std::size_t i = 0; i < programs.size(); ++i) {
       Program& program = programs[(run + i) % programs.size()];
-      if (!RunOnce(display, program)) return 1;
+      if (!RunOnce(display, launcher, program, true)) return 1;
     }
   }
 

@@ -32,13 +32,25 @@ packages=(
   # for Qt 6 (ibus's comes with Qt); the keyboard layout and D-Bus tools
   # that the input method test drives them with.
   ibus ibus-mozc fcitx5 fcitx5-mozc fcitx5-frontend-qt6 x11-xkb-utils dbus-bin
+  # The Windows build: the cross compiler, GoogleTest's sources, Wine to run
+  # the programs in, the Japanese locale Wine takes code page 932 from, and
+  # the installer's builder.
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  googletest wine wine64 fonts-wine locales nsis
+  # The X11 extensions that Wine's display driver loads when it finds them:
+  # anti-aliased text, input, screen geometry, monitors, cursors.
+  libxrender1 libxi6 libxrandr2 libxinerama1 libxcursor1 libxcomposite1
+  libxfixes3
 )
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ $status == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+japanese_locale() {
+  locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'
+}
+[[ ${#missing[@]} -eq 0 ]] && japanese_locale && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
@@ -50,7 +62,16 @@ else
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "install-deps: installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if ! japanese_locale; then
+  echo "install-deps: generating the locale ja_JP.UTF-8"
+  "${as_root[@]}" sed -i 's/^# *\(ja_JP\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ja_JP\.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${as_root[@]}" locale-gen
+fi

@@ -1,0 +1,100 @@
+// The toolkit's side of the application object: the application's own
+// hidden window, the message loop and its end.
+#include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "forms/widgetset.h"
+#include "forms/win32/form.h"
+#include "forms/win32/keyboard.h"
+#include "forms/win32/widget.h"
+
+namespace forms {
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"forms.Application";
+
+HWND application_window = nullptr;
+bool com_started = false;
+
+// A window procedure: nothing may unwind through the system that calls it.
+LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
+                                      LPARAM lparam) noexcept {
+  switch (message) {
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends: the loop ends after this message, and nothing is
+      // saved.
+      if (wparam) widgetset::EndEventLoop(0);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wparam, lparam);
+  }
+}
+
+}  // namespace
+
+HWND ApplicationWindow() { return application_window; }
+
+namespace widgetset {
+
+void StartToolkit() {
+  // The accessibility annotations of the controls need COM.
+  com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = ApplicationProcedure;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconW(instance, L"MAINICON");
+  window_class.lpszClassName = kApplicationClass;
+  RegisterClassExW(&window_class);
+  FormWindow::RegisterWindowClass();
+
+  // Never shown: it owns the forms and the error box, and carries the title.
+  application_window =
+      CreateWindowExW(0, kApplicationClass, L"",
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                      0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+void SetApplicationTitle(const std::string& title) {
+  SetWindowTextW(application_window, ToWide(title).c_str());
+}
+
+int RunEventLoop() {
+  MSG message{};
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) break;
+    if (TakeDialogKey(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+// A modal loop, the error box's among them, ends on the quit message and
+// posts it again for the loop around it.
+void EndEventLoop(int exit_code) { PostQuitMessage(exit_code); }
+
+void StopToolkit() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  DestroyWindow(application_window);
+  application_window = nullptr;
+  FormWindow::UnregisterWindowClass();
+  UnregisterClassW(kApplicationClass, instance);
+  if (com_started) CoUninitialize();
+  com_started = false;
+}
+
+// The system takes the windows with the process.
+void AbandonToolkit() { application_window = nullptr; }
+
+}  // namespace widgetset
+}  // namespace forms

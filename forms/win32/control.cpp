@@ -1,0 +1,131 @@
+#include "forms/win32/control.h"
+
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+#include "forms/win32/form.h"
+#include "forms/win32/widget.h"
+
+namespace forms {
+namespace {
+
+// The property of a control's window that points back at its ControlWindow.
+constexpr wchar_t kControlProperty[] = L"forms.control";
+// The toolkit's name of the control, for tests and tools.
+constexpr wchar_t kNameProperty[] = L"forms.name";
+
+constexpr UINT_PTR kSubclassId = 1;
+
+// The service that gives a window of a system class the name assistive
+// technology announces. Null where the system has none.
+IAccPropServices* AccessibilityAnnotations() {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr,
+                              CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                              reinterpret_cast<void**>(&services)))) {
+    return nullptr;
+  }
+  return services;
+}
+
+}  // namespace
+
+ControlWindow::ControlWindow(TControl& owner, FormWindow& form,
+                             const wchar_t* window_class, DWORD style,
+                             DWORD extended_style)
+    : owner_(owner),
+      form_(form),
+      handle_(CreateWindowExW(
+          extended_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0,
+          0, 0, 0, form.Handle(),
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(form.NewControlId())),
+          GetModuleHandleW(nullptr), nullptr)) {
+  SetPropW(handle_, kControlProperty, this);
+  SetWindowSubclass(handle_, Subclass, kSubclassId,
+                    reinterpret_cast<DWORD_PTR>(this));
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FontHandle()),
+               FALSE);
+  form_.Add(*this);
+}
+
+ControlWindow::~ControlWindow() {
+  form_.Remove(*this);
+  if (!accessible_name_.empty()) {
+    if (IAccPropServices* services = AccessibilityAnnotations()) {
+      MSAAPROPID name = PROPID_ACC_NAME;
+      services->ClearHwndProps(handle_, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+      services->Release();
+    }
+  }
+  RemoveWindowSubclass(handle_, Subclass, kSubclassId);
+  RemovePropW(handle_, kControlProperty);
+  if (HANDLE name = RemovePropW(handle_, kNameProperty)) {
+    GlobalDeleteAtom(static_cast<ATOM>(reinterpret_cast<UINT_PTR>(name)));
+  }
+  DestroyWindow(handle_);
+}
+
+ControlWindow* ControlWindow::Of(HWND window) {
+  return window
+             ? static_cast<ControlWindow*>(GetPropW(window, kControlProperty))
+             : nullptr;
+}
+
+void ControlWindow::Place(Rect bounds) {
+  bounds_ = bounds;
+  const POINT scrolled = form_.ScrollPosition();
+  SetWindowPos(handle_, nullptr, bounds.left - scrolled.x,
+               bounds.top - scrolled.y, bounds.width, FittedHeight(bounds),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  form_.FitScrollBars();
+}
+
+LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wparam,
+                                     LPARAM lparam) {
+  if (message == WM_SETFOCUS) form_.ControlFocused(*this);
+  return Default(message, wparam, lparam);
+}
+
+LRESULT ControlWindow::Default(UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefSubclassProc(handle_, message, wparam, lparam);
+}
+
+// A window procedure: nothing may unwind through the system that calls it.
+LRESULT CALLBACK ControlWindow::Subclass(HWND window, UINT message,
+                                         WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                         DWORD_PTR data) noexcept {
+  auto* control = reinterpret_cast<ControlWindow*>(data);
+  if (control->handle_ != window) {
+    return DefSubclassProc(window, message, wparam, lparam);
+  }
+  return control->HandleMessage(message, wparam, lparam);
+}
+
+// The name is kept as a property of the window holding a global atom, whose
+// text a tool in another process can read.
+void ControlWindow::SetControlName(std::string_view name) {
+  if (HANDLE old = RemovePropW(handle_, kNameProperty)) {
+    GlobalDeleteAtom(static_cast<ATOM>(reinterpret_cast<UINT_PTR>(old)));
+  }
+  if (const ATOM atom = GlobalAddAtomW(ToWide(name).c_str())) {
+    SetPropW(handle_, kNameProperty,
+             reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
+  }
+}
+
+void ControlWindow::SetControlAccessibleName(std::string_view name) {
+  accessible_name_ = ToWide(name);
+  if (IAccPropServices* services = AccessibilityAnnotations()) {
+    services->SetHwndPropStr(handle_, OBJID_CLIENT, CHILDID_SELF,
+                             PROPID_ACC_NAME, accessible_name_.c_str());
+    services->Release();
+  }
+}
+
+bool ControlWindow::ControlCanFocus() const {
+  return IsWindowEnabled(handle_) &&
+         (GetWindowLongW(handle_, GWL_STYLE) & WS_VISIBLE);
+}
+
+}  // namespace forms

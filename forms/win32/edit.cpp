@@ -1,0 +1,57 @@
+#include "forms/win32/edit.h"
+
+#include "forms/win32/form.h"
+#include "forms/win32/widget.h"
+
+namespace forms {
+
+namespace widgetset {
+
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, FormPeer& form) {
+  return std::make_unique<EditWindow>(owner, static_cast<FormWindow&>(form));
+}
+
+}  // namespace widgetset
+
+EditWindow::EditWindow(TEdit& owner, FormWindow& form)
+    : ControlPeerWindow(owner, form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL,
+                        WS_EX_CLIENTEDGE) {}
+
+std::string EditWindow::Text() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())),
+                    L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(
+      Handle(), text.data(), static_cast<int>(text.size() + 1))));
+  return ToUtf8(text);
+}
+
+void EditWindow::SetText(std::string_view text) {
+  SetWindowTextW(Handle(), ToWide(text).c_str());
+  // The start of the new text shows, with the caret before it.
+  SendMessageW(Handle(), EM_SETSEL, 0, 0);
+  SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+// Return in a box belongs to no button, and the box has no use for it.
+bool EditWindow::TakeKey(const MSG& message) {
+  return message.wParam == VK_RETURN;
+}
+
+void EditWindow::FocusedByKeyboard() {
+  SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
+
+// A single-line box has nothing to scroll with the wheel: it goes to the
+// form, which scrolls the client area.
+LRESULT EditWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_MOUSEWHEEL) {
+    return SendMessageW(GetParent(Handle()), message, wparam, lparam);
+  }
+  return ControlPeerWindow::HandleMessage(message, wparam, lparam);
+}
+
+int EditWindow::FittedHeight(Rect) const {
+  return EditHeightForTextHeight(Form().TextHeight());
+}
+
+}  // namespace forms

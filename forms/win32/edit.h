@@ -1,0 +1,31 @@
+// The window of an edit box: a system EDIT control that scrolls long text
+// and sets no length limit. Its height follows its font, keyboard entry
+// selects its text, and Return goes to nobody. Placement and tab order are
+// the form's.
+#ifndef NEXTYEAR_FORMS_WIN32_EDIT_H_
+#define NEXTYEAR_FORMS_WIN32_EDIT_H_
+
+#include "forms/edit.h"
+#include "forms/widgetset.h"
+#include "forms/win32/control.h"
+
+namespace forms {
+
+class EditWindow : public ControlPeerWindow<EditPeer> {
+ public:
+  EditWindow(TEdit& owner, FormWindow& form);
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+
+  bool TakeKey(const MSG& message) override;
+  void FocusedByKeyboard() override;
+  int FittedHeight(Rect bounds) const override;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+};
+
+}  // namespace forms
+
+#endif  // NEXTYEAR_FORMS_WIN32_EDIT_H_

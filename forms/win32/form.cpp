@@ -1,0 +1,497 @@
+#include "forms/win32/form.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "forms/show_request.h"
+#include "forms/win32/control.h"
+#include "forms/win32/widget.h"
+
+namespace forms {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"forms.Form";
+
+// Japanese proportional gothic faces, in order of preference, for a font
+// whose designed face the system lacks.
+constexpr std::array<const wchar_t*, 6> kJapaneseFallbacks = {
+    L"MS PGothic", L"Meiryo UI",  L"Yu Gothic UI",
+    L"VL PGothic", L"IPAPGothic", L"Noto Sans CJK JP"};
+
+// How far one press of a scroll bar's arrow scrolls.
+constexpr int kScrollLine = 8;
+
+int SystemColourIndex(SystemColour colour) {
+  switch (colour) {
+    case SystemColour::ButtonFace:
+      return COLOR_BTNFACE;
+    case SystemColour::ButtonText:
+      return COLOR_BTNTEXT;
+    case SystemColour::Window:
+      return COLOR_WINDOW;
+    case SystemColour::WindowText:
+      break;
+  }
+  return COLOR_WINDOWTEXT;
+}
+
+BYTE CharsetOf(Charset charset) {
+  switch (charset) {
+    case Charset::Ansi:
+      return ANSI_CHARSET;
+    case Charset::ShiftJis:
+      return SHIFTJIS_CHARSET;
+    case Charset::Default:
+      break;
+  }
+  return DEFAULT_CHARSET;
+}
+
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD,
+                       LPARAM found) noexcept {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool HasFace(const std::wstring& face, BYTE charset) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = charset;
+  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  bool found = false;
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(screen, &wanted, NoteFound,
+                      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+// The resolution of the monitor that `window` is on, which the font's
+// height is scaled to from 96; the screen's where the system cannot tell.
+int PixelsPerInch(HWND window) {
+  if (const UINT pixels = GetDpiForWindow(window)) {
+    return static_cast<int>(pixels);
+  }
+  HDC screen = GetDC(nullptr);
+  const int pixels = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return pixels > 0 ? pixels : USER_DEFAULT_SCREEN_DPI;
+}
+
+}  // namespace
+
+namespace widgetset {
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner) {
+  return std::make_unique<FormWindow>(owner);
+}
+
+}  // namespace widgetset
+
+void FormWindow::RegisterWindowClass() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = Procedure;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconW(instance, L"MAINICON");
+  window_class.hIconSm = static_cast<HICON>(LoadImageW(
+      instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = kWindowClass;
+  RegisterClassExW(&window_class);
+}
+
+void FormWindow::UnregisterWindowClass() {
+  UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
+}
+
+FormWindow::FormWindow(TForm& owner) : owner_(owner) {
+  // The window has the system's default frame, and a task-bar entry of its
+  // own although the application's hidden window owns it.
+  handle_ = CreateWindowExW(
+      WS_EX_APPWINDOW, kWindowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+      ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
+}
+
+FormWindow::~FormWindow() {
+  // The controls' peers are gone by now: the form outlives them.
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  DestroyWindow(handle_);
+  if (font_) DeleteObject(font_);
+}
+
+FormWindow* FormWindow::Of(HWND window) {
+  wchar_t name[std::size(kWindowClass) + 1] = {};
+  if (!window ||
+      !GetClassNameW(window, name, static_cast<int>(std::size(name))) ||
+      std::wstring_view(name) != kWindowClass) {
+    return nullptr;
+  }
+  return reinterpret_cast<FormWindow*>(
+      GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void FormWindow::SetName(std::string_view) {
+  // A top-level window has no name of its own besides its caption.
+}
+
+void FormWindow::SetCaption(std::string_view caption) {
+  SetWindowTextW(handle_, ToWide(caption).c_str());
+}
+
+void FormWindow::Move(Point position) {
+  SetWindowPos(handle_, nullptr, position.x, position.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::SetOuterSize(Size size) {
+  SetWindowPos(handle_, nullptr, 0, 0, size.width, size.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::SetColour(SystemColour colour) {
+  system_colour_ = SystemColourIndex(colour);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void FormWindow::SetFont(const Font& font) {
+  const BYTE charset = CharsetOf(font.charset);
+  std::wstring face = ToWide(font.face);
+  if (charset == SHIFTJIS_CHARSET && !HasFace(face, charset)) {
+    for (const wchar_t* fallback : kJapaneseFallbacks) {
+      if (HasFace(fallback, charset)) {
+        face = fallback;
+        break;
+      }
+    }
+  }
+  LOGFONTW wanted{};
+  // A negative height asks for the character height, internal leading
+  // excluded, which the description gives for 96 pixels per inch.
+  wanted.lfHeight =
+      -MulDiv(font.height, PixelsPerInch(handle_), USER_DEFAULT_SCREEN_DPI);
+  wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  wanted.lfItalic = font.italic;
+  wanted.lfUnderline = font.underline;
+  wanted.lfStrikeOut = font.strike_out;
+  wanted.lfCharSet = charset;
+  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  HFONT created = CreateFontIndirectW(&wanted);
+  if (!created) return;
+  HFONT old = font_;
+  font_ = created;
+  font_description_ = font;
+  text_colour_ = SystemColourIndex(font.colour);
+  for (ControlWindow* control : controls_) {
+    SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_),
+                 TRUE);
+  }
+  PlaceControls();
+  if (old) DeleteObject(old);
+}
+
+// The character height of the font as created, internal leading excluded.
+// The description's TextHeight of 12 is the design face's line height,
+// which has no internal leading; the faces that stand in for it here have
+// some (VL PGothic asked for 12-pixel characters measures 15 pixels a line,
+// 3 of them leading), and scaling the controls by 15/12 would push them past
+// the unscaled outer size into scroll bars. The character height is what
+// the font was asked for, 12 at 96 pixels per inch and scaled with the
+// screen's resolution, so the controls keep their designed places and
+// follow the font on screens of other resolutions.
+int FormWindow::TextHeight() const {
+  HDC context = GetDC(handle_);
+  HGDIOBJ old =
+      SelectObject(context, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(context, &metrics);
+  SelectObject(context, old);
+  ReleaseDC(handle_, context);
+  return std::max(
+      1, static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading));
+}
+
+void FormWindow::SetControls(const std::vector<ControlPeer*>& controls) {
+  // The windows' stacking order follows the tab order, as the system's own
+  // navigation expects.
+  HWND previous = HWND_TOP;
+  for (ControlPeer* peer : controls) {
+    HWND window = Window(*peer);
+    SetWindowPos(window, previous, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = window;
+  }
+  FitScrollBars();
+}
+
+void FormWindow::Focus(ControlPeer& peer, FocusReason reason) {
+  auto& control = dynamic_cast<ControlWindow&>(peer);
+  SetFocus(control.Handle());
+  if (reason != FocusReason::Activation) control.FocusedByKeyboard();
+  ScrollIntoView(control);
+}
+
+void FormWindow::Show(int show_request) {
+  switch (ShowStateForRequest(show_request)) {
+    case ShowState::Maximized:
+      ShowWindow(handle_, SW_SHOWMAXIMIZED);
+      break;
+    case ShowState::MinimizedWithoutActivating:
+      ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+      break;
+    case ShowState::Normal:
+      ShowWindow(handle_, SW_SHOWNORMAL);
+      break;
+  }
+  UpdateWindow(handle_);
+}
+
+void FormWindow::Add(ControlWindow& control) { controls_.push_back(&control); }
+
+void FormWindow::Remove(ControlWindow& control) {
+  std::erase(controls_, &control);
+  if (focused_ == &control) focused_ = nullptr;
+}
+
+void FormWindow::ControlFocused(ControlWindow& control) { focused_ = &control; }
+
+// The first activation focuses the first control; later ones give the focus
+// back to the control that had it.
+void FormWindow::Activated() {
+  if (IsIconic(handle_)) return;
+  if (focused_ && focused_->Owner().Peer().CanFocus()) {
+    SetFocus(focused_->Handle());
+  } else if (TControl* first = owner_.NextFocusable(nullptr, true)) {
+    Focus(first->Peer(), FocusReason::Activation);
+  }
+}
+
+// On a monitor of another resolution the font is made again for it and the
+// controls follow its character height, as they did when the form was read;
+// the outer size stays as designed.
+void FormWindow::MovedToResolution() {
+  if (!font_) return;
+  const int before = TextHeight();
+  SetFont(font_description_);
+  const int after = TextHeight();
+  if (after == before) return;
+  const auto scaled = [&](int value) {
+    return static_cast<int>(
+        std::lround(static_cast<double>(value) * after / before));
+  };
+  for (ControlWindow* control : controls_) {
+    const Rect bounds = control->DesignedBounds();
+    control->Place({scaled(bounds.left), scaled(bounds.top),
+                    scaled(bounds.width), scaled(bounds.height)});
+  }
+}
+
+SIZE FormWindow::Extent() const {
+  SIZE extent{0, 0};
+  for (const ControlWindow* control : controls_) {
+    const Rect bounds = control->DesignedBounds();
+    extent.cx = std::max<LONG>(extent.cx, bounds.left + bounds.width);
+    extent.cy =
+        std::max<LONG>(extent.cy, bounds.top + control->FittedHeight(bounds));
+  }
+  return extent;
+}
+
+void FormWindow::FitScrollBars() {
+  if (fitting_scroll_bars_ || !handle_) return;
+  fitting_scroll_bars_ = true;
+  const SIZE extent = Extent();
+  // The room there is without scroll bars decides which are needed; a bar
+  // in one direction takes room from the other.
+  RECT client;
+  GetClientRect(handle_, &client);
+  const LONG style = GetWindowLongW(handle_, GWL_STYLE);
+  const int bar_width = GetSystemMetrics(SM_CXVSCROLL);
+  const int bar_height = GetSystemMetrics(SM_CYHSCROLL);
+  const int width = client.right + ((style & WS_VSCROLL) ? bar_width : 0);
+  const int height = client.bottom + ((style & WS_HSCROLL) ? bar_height : 0);
+  bool horizontal = extent.cx > width;
+  bool vertical = extent.cy > height - (horizontal ? bar_height : 0);
+  horizontal = extent.cx > width - (vertical ? bar_width : 0);
+  const auto page_width = static_cast<UINT>(
+      horizontal ? width - (vertical ? bar_width : 0) : extent.cx);
+  const auto page_height = static_cast<UINT>(
+      vertical ? height - (horizontal ? bar_height : 0) : extent.cy);
+  // A page as large as the range hides the bar.
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_PAGE,
+                  0,
+                  static_cast<int>(extent.cx) - 1,
+                  page_width,
+                  0,
+                  0};
+  SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
+  info.nMax = static_cast<int>(extent.cy) - 1;
+  info.nPage = page_height;
+  SetScrollInfo(handle_, SB_VERT, &info, TRUE);
+  fitting_scroll_bars_ = false;
+  info.fMask = SIF_POS;
+  GetScrollInfo(handle_, SB_HORZ, &info);
+  const int x = info.nPos;
+  GetScrollInfo(handle_, SB_VERT, &info);
+  const int y = info.nPos;
+  if (x != scroll_position_.x || y != scroll_position_.y) ScrollTo({x, y});
+}
+
+void FormWindow::Scroll(int bar, WORD request) {
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(handle_, bar, &info);
+  int position = info.nPos;
+  switch (request) {
+    case SB_LINEUP:
+      position -= kScrollLine;
+      break;
+    case SB_LINEDOWN:
+      position += kScrollLine;
+      break;
+    case SB_PAGEUP:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      return;
+  }
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  SetScrollInfo(handle_, bar, &info, TRUE);
+  GetScrollInfo(handle_, bar, &info);
+  POINT scrolled = scroll_position_;
+  (bar == SB_HORZ ? scrolled.x : scrolled.y) = info.nPos;
+  ScrollTo(scrolled);
+}
+
+void FormWindow::ScrollTo(POINT position) {
+  scroll_position_ = position;
+  PlaceControls();
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void FormWindow::ScrollIntoView(const ControlWindow& control) {
+  RECT client;
+  GetClientRect(handle_, &client);
+  const Rect bounds = control.DesignedBounds();
+  POINT wanted = scroll_position_;
+  const int height = control.FittedHeight(bounds);
+  if (bounds.left + bounds.width > wanted.x + client.right) {
+    wanted.x = bounds.left + bounds.width - client.right;
+  }
+  if (bounds.left < wanted.x) wanted.x = bounds.left;
+  if (bounds.top + height > wanted.y + client.bottom) {
+    wanted.y = bounds.top + height - client.bottom;
+  }
+  if (bounds.top < wanted.y) wanted.y = bounds.top;
+  if (wanted.x == scroll_position_.x && wanted.y == scroll_position_.y) return;
+  SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
+  info.nPos = wanted.x;
+  SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
+  info.nPos = wanted.y;
+  SetScrollInfo(handle_, SB_VERT, &info, TRUE);
+  FitScrollBars();
+  ScrollTo(wanted);
+}
+
+void FormWindow::PlaceControls() {
+  const bool fitting = fitting_scroll_bars_;
+  fitting_scroll_bars_ = true;
+  for (ControlWindow* control : controls_) {
+    control->Place(control->DesignedBounds());
+  }
+  fitting_scroll_bars_ = fitting;
+  FitScrollBars();
+}
+
+// A window procedure: nothing may unwind through the system that calls it.
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wparam,
+                                       LPARAM lparam) noexcept {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<FormWindow*>(
+        reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    form->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form =
+      reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!form) return DefWindowProcW(window, message, wparam, lparam);
+  return form->HandleMessage(message, wparam, lparam);
+}
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) Activated();
+      return 0;
+    case WM_SETFOCUS:
+      Activated();
+      return 0;
+    case WM_CLOSE:
+      ShowWindow(handle_, SW_HIDE);
+      owner_.Closed();
+      return 0;
+    case WM_COMMAND:
+      if (ControlWindow* control =
+              ControlWindow::Of(reinterpret_cast<HWND>(lparam))) {
+        control->Command(HIWORD(wparam));
+        return 0;
+      }
+      break;
+    case WM_SIZE:
+      FitScrollBars();
+      return 0;
+    case WM_DPICHANGED:
+      MovedToResolution();
+      return 0;
+    case WM_HSCROLL:
+      Scroll(SB_HORZ, LOWORD(wparam));
+      return 0;
+    case WM_VSCROLL:
+      Scroll(SB_VERT, LOWORD(wparam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      // A notch scrolls a line, up or down, where there is a vertical bar.
+      if (GetWindowLongW(handle_, GWL_STYLE) & WS_VSCROLL) {
+        Scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? SB_LINEUP
+                                                           : SB_LINEDOWN);
+      }
+      return 0;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(handle_, &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client,
+               GetSysColorBrush(system_colour_));
+      return 1;
+    }
+    case WM_CTLCOLOREDIT: {
+      auto context = reinterpret_cast<HDC>(wparam);
+      SetTextColor(context, GetSysColor(text_colour_));
+      SetBkColor(context, GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(system_colour_));
+    default:
+      break;
+  }
+  return DefWindowProcW(handle_, message, wparam, lparam);
+}
+
+}  // namespace forms

@@ -1,0 +1,342 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
+# Drives the Windows program under Wine as a user would, on the X server and
+# window manager that x11_session.sh provides: xdotool types, presses keys
+# and clicks, and the probe, a Win32 helper in the same prefix, reads what
+# the program's windows hold. Keys are sent only once the Win32 side reports
+# the window in the foreground with a focused control: waiting for the X
+# window alone loses keys. Screenshots are left in the output folder.
+#
+# Usage: real_window_test.sh PREFIX PROGRAM PROBE OUTPUT_FOLDER
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../tests/checks.sh"
+# Runs a Windows program in the prefix given first.
+prefix=$(realpath -m "$1")
+shift
+wine_run() { "$here/../../../tests/wine/run.sh" "$prefix" "$@"; }
+
+program=$1
+probe_program=$2
+# One folder of screenshots for each locale the test runs in.
+output=$3/${LANG:-C}
+mkdir -p "$output"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+caption="来年を求めるプログラム"
+not_a_number="は整数ではありません."
+program_pid=
+window=
+
+probe() { wine_run "$probe_program" "$@" 2>/dev/null; }
+get() { probe get "$caption" "$1"; }
+
+# Waits until the form is in the foreground with a control focused, and
+# finds its X window.
+wait_until_ready() {
+  for _ in $(seq 150); do
+    if [[ $(get foreground) == 1 && $(get focus) != none && -n $(get focus) ]]; then
+      window=$(xdotool search --onlyvisible --name "^$caption\$" | head -n 1)
+      [[ -n $window ]] && return 0
+    fi
+    sleep 0.1
+  done
+  echo "the window did not become ready"
+  return 1
+}
+
+# start_program [EXECUTABLE]: starts the program (by default PROGRAM).
+start_program() {
+  wine_run "${1:-$program}" >/dev/null 2>&1 &
+  program_pid=$!
+  wait_until_ready
+}
+
+# Waits for the program to exit and sets exit_status to its status.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    kill -KILL "$program_pid"
+    exit_status="still running"
+    return
+  fi
+  exit_status=0
+  wait "$program_pid" || exit_status=$?
+}
+
+key() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 20 -- "$1"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click_button() { click 189 44; }
+screenshot() { import -window root "$output/$1"; }
+
+# Replaces the upper box's text from the button: Tab into the box selects
+# it all, typing replaces it, and two Tabs return to the button.
+enter_year() {
+  key Tab
+  eventually EditThisYear get focus >/dev/null
+  if [[ -n $1 ]]; then type_text "$1"; else key BackSpace; fi
+  key Tab Tab
+  eventually ButtonNext get focus >/dev/null
+}
+
+# Prints the focused control and whether the button lies wholly within the
+# client area.
+focused_button_visibility() {
+  local bounds client left width
+  bounds=$(get ButtonNext.bounds)
+  client=$(get client)
+  left=${bounds%%,*}
+  width=$(cut -d, -f3 <<<"$bounds")
+  if (( left >= 0 && left + width <= ${client%x*} )); then
+    echo "$(get focus) visible"
+  else
+    echo "$(get focus) hidden at $bounds in $client"
+  fi
+}
+
+# The top of the upper box on the client area as it is scrolled now.
+upper_box_top() { get EditThisYear.bounds | cut -d, -f2; }
+
+# Keys are handled in order: once a later key has had its effect, the keys
+# before it have had theirs.
+settle() {
+  key Tab
+  eventually EditThisYear get focus >/dev/null
+  key shift+Tab
+  eventually ButtonNext get focus >/dev/null
+}
+
+echo "== the window"
+start_program || exit 1
+check "the window starts active with the focus in the upper box" \
+  eventually EditThisYear get focus
+check "the window's outer size leaves no scroll bar" equals "$(get scroll_bars)" none
+check "the upper box is at its designed place" \
+  equals "$(get EditThisYear.bounds)" "16,16,121,20"
+check "the lower box is at its designed place" \
+  equals "$(get EditNextYear.bounds)" "16,48,121,20"
+check "the button is at its designed place" \
+  equals "$(get ButtonNext.bounds)" "152,32,75,25"
+check "the button is plain while a box has the focus" \
+  equals "$(get ButtonNext.default)" 0
+screenshot window_start.png
+
+echo "== computing"
+type_text 2026
+click_button
+check "a click computes the next year" \
+  eventually "来年は2027年です。" get EditNextYear.text
+check "the click leaves the focus on the button" eventually ButtonNext get focus
+check "the focused button has the default frame" equals "$(get ButtonNext.default)" 1
+screenshot window_computed.png
+
+echo "== the tab cycle"
+key Tab
+check "Tab from the button goes round to the upper box" eventually EditThisYear get focus
+check "keyboard entry selects the whole upper box" eventually "0,4" get EditThisYear.selection
+check "the default frame leaves the button with the focus" equals "$(get ButtonNext.default)" 0
+key Tab
+check "Tab goes on to the lower box" eventually EditNextYear get focus
+check "keyboard entry selects the whole lower box" eventually "0,11" get EditNextYear.selection
+key Tab
+check "Tab goes on to the button" eventually ButtonNext get focus
+key Tab shift+Tab
+check "Shift+Tab from the upper box goes round to the button" eventually ButtonNext get focus
+key ctrl+Tab
+settle
+key ctrl+Tab
+check "Ctrl+Tab does not move the focus" eventually ButtonNext get focus
+
+echo "== arrows"
+for arrow in Right Down; do
+  key "$arrow"
+  check "$arrow on the button moves to the next control" eventually EditThisYear get focus
+  key shift+Tab
+  eventually ButtonNext get focus >/dev/null
+done
+for arrow in Left Up; do
+  key "$arrow"
+  check "$arrow on the button moves to the previous control" eventually EditNextYear get focus
+  key Tab
+  eventually ButtonNext get focus >/dev/null
+done
+key shift+Tab Left Left
+key Tab
+check "arrows in a box move the caret, not the focus" eventually ButtonNext get focus
+
+echo "== what activates the button"
+key Tab
+eventually EditThisYear get focus >/dev/null
+type_text 2030
+key Return KP_Enter
+key Tab Tab
+eventually ButtonNext get focus >/dev/null
+check "Return in a box computes nothing" equals "$(get EditNextYear.text)" "来年は2027年です。"
+check "Return in a box shows no box" equals "$(get box.count)" 0
+key shift+Return ctrl+Return alt+Return shift+KP_Enter ctrl+KP_Enter shift+space ctrl+space
+settle
+check "Return, Enter and Space with Shift, Ctrl or Alt compute nothing" \
+  equals "$(get EditNextYear.text)" "来年は2027年です。"
+check "and leave the focus on the button" equals "$(get focus)" ButtonNext
+key KP_Enter
+check "keypad Enter on the button computes" eventually "来年は2031年です。" get EditNextYear.text
+enter_year 2040
+key space
+check "Space on the button computes" eventually "来年は2041年です。" get EditNextYear.text
+enter_year 2050
+key Return
+check "Return on the button computes" eventually "来年は2051年です。" get EditNextYear.text
+
+echo "== the same text"
+key shift+Tab
+check "Shift+Tab selects the whole lower box" eventually "0,11" get EditNextYear.selection
+key Tab
+eventually ButtonNext get focus >/dev/null
+key Return
+settle
+check "computing the same sentence again leaves the lower box's selection" \
+  equals "$(get EditNextYear.selection)" "0,11"
+
+echo "== the mouse in a box"
+click 100 26
+check "a click in the upper box focuses it" eventually EditThisYear get focus
+selection=$(get EditThisYear.selection)
+check "a click in a box places the caret without selecting" \
+  equals "${selection%,*}" "${selection#*,}"
+key Tab Tab
+eventually ButtonNext get focus >/dev/null
+
+echo "== scroll bars"
+xdotool windowsize "$window" 150 50
+check "a client area smaller than the controls' extent scrolls both ways" \
+  eventually both get scroll_bars
+key Tab Tab Tab
+check "the focused button is scrolled into view" \
+  eventually "ButtonNext visible" focused_button_visibility
+screenshot window_scrolled.png
+for place in "60 2 between the boxes and the button" "20 20 over the upper box"; do
+  read -r x y where <<<"$place"
+  top=$(upper_box_top)
+  xdotool mousemove --window "$window" "$x" "$y" click 4
+  check "a notch of the mouse wheel $where scrolls the client area a line up" \
+    eventually "$((top + 8))" upper_box_top
+  xdotool click 5
+  eventually "$top" upper_box_top >/dev/null
+done
+xdotool windowsize "$window" 242 81
+check "at the designed size the scroll bars go" eventually none get scroll_bars
+check "and the controls are back at their places" \
+  eventually "152,32,75,25" get ButtonNext.bounds
+
+echo "== the error box"
+enter_year "x y"
+key Return
+check "text that is not a number shows the error box" eventually 1 get box.count
+check "the box is captioned with the title" equals "$(get box.caption)" Nextyear
+check "the box quotes the text, with the full stop" \
+  equals "$(get box.text)" "'x y' $not_a_number"
+check "the box shows an icon" equals "$(get box.icon)" 1
+check "the box belongs to the application's hidden window" \
+  equals "$(get box.owner_class)/$(get box.owner)" "forms.Application/Nextyear"
+check "the window is disabled while the box is up" equals "$(get enabled)" 0
+check "the failure leaves the lower box as it was" \
+  equals "$(get EditNextYear.text)" "来年は2051年です。"
+screenshot error_box.png
+click_button
+key Return
+check "Return closes the box" eventually 0 get box.count
+check "the window is enabled again" eventually 1 get enabled
+check "the window is active again" eventually 1 get foreground
+check "the focus is back on the button" eventually ButtonNext get focus
+settle
+check "the click on the disabled window opened no second box" \
+  equals "$(get box.count)" 0
+for dismiss in Escape space Return; do
+  key Return
+  check "another failure shows another box" eventually 1 get box.count
+  key "$dismiss"
+  check "$dismiss closes it" eventually 0 get box.count
+done
+check "the focus stays on the button" eventually ButtonNext get focus
+
+echo "== minimising"
+xdotool windowminimize "$window"
+check "the window minimises" eventually 1 get iconic
+xdotool windowactivate "$window" 2>/dev/null
+check "restoring it brings it back" eventually 0 get iconic
+check "with the focus back on the control that had it" eventually ButtonNext get focus
+
+echo "== hostile and long texts"
+hostile='%s%n<b>&amp;</b> {0} \n'
+enter_year "$hostile"
+key Return
+check "markup, format and escapes are shown as typed" \
+  eventually "'${hostile//\\/\\\\}' $not_a_number" get box.text
+key Return
+eventually 0 get box.count >/dev/null
+long=$(printf 'long%.0s' $(seq 40))
+enter_year "$long"
+key Return
+check "a long text is quoted whole" eventually "'$long' $not_a_number" get box.text
+screenshot error_box_long.png
+key Return
+eventually 0 get box.count >/dev/null
+
+echo "== closing"
+key alt+F4
+wait_for_exit
+check "the window manager's close (Alt+F4) ends the program with 0" \
+  equals "$exit_status" 0
+
+echo "== the end of the session"
+start_program || exit 1
+type_text 2026
+probe end-session "$caption"
+wait_for_exit
+check "logging off ends the program with 0, the boxes' text unsaved" \
+  equals "$exit_status" 0
+
+echo "== the title of a renamed program"
+cp "$program" "$work/MY.TOOL.EXE"
+start_program "$work/MY.TOOL.EXE" || exit 1
+key Tab Tab
+eventually ButtonNext get focus >/dev/null
+key Return
+check "MY.TOOL.EXE gives the title My" eventually My get box.caption
+check "an empty box is quoted as ''" equals "$(get box.text)" "'' $not_a_number"
+key Return
+eventually 0 get box.count >/dev/null
+key alt+F4
+wait_for_exit
+check "and ends with 0" equals "$exit_status" 0
+
+echo "== show requests"
+wine_run "$probe_program" launch 3 "$program" >/dev/null 2>&1 &
+program_pid=$!
+wait_until_ready
+check "show request 3 opens the window maximised" eventually 1 get zoomed
+screenshot window_maximized.png
+key alt+F4
+wait_for_exit
+check "and closing it ends with 0" equals "$exit_status" 0
+
+wine_run "$probe_program" launch 7 "$program" >/dev/null 2>&1 &
+program_pid=$!
+check "show request 7 starts minimised" eventually 1 get iconic
+check "and not active" equals "$(get foreground)" 0
+window=$(xdotool search --name "^$caption\$" | head -n 1)
+xdotool windowactivate "$window" 2>/dev/null
+check "restoring it shows it normally" eventually 0 get iconic
+check "not maximised" equals "$(get zoomed)" 0
+check "with the focus in the upper box" eventually EditThisYear get focus
+key alt+F4
+wait_for_exit
+check "and closing it ends with 0" equals "$exit_status" 0
+
+finish_checks

@@ -1,0 +1,586 @@
+// A test helper for Windows programs under Wine: it finds a window from
+// outside, as another program on the same desktop would, and prints the
+// state that a test checks, one command per run. `probe help` lists the
+// commands.
+//
+// WINDOW names a top-level window by its caption or its class; a visible one
+// is preferred. CONTROL names a control in it by its id, or as CLASS#N, the
+// Nth control of that class counted from 1 in the order of the window's
+// children.
+//
+// Output is UTF-8, one value to a line. In texts, backslashes and control
+// characters are escaped (\\, \n, \r, \t, \xNN), so that every value stays on
+// its line. Exit status: 0 when done (launch: the launched program's), 1 when
+// what was asked for was not found or failed, 2 on wrong usage.
+// windows.h comes first: psapi.h needs its types.
+// clang-format off
+#include <windows.h>
+#include <psapi.h>
+// clang-format on
+
+#include <cstdio>
+#include <cwchar>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arguments = std::vector<std::wstring>;
+
+// A failure that ends the run with its message and status.
+struct Failure {
+  std::wstring message;
+  int status;
+};
+
+[[noreturn]] void Fail(const std::wstring& message) {
+  throw Failure{message, 1};
+}
+
+// The whole text as a decimal number; anything else is wrong usage.
+long Number(const std::wstring& text) {
+  wchar_t* end = nullptr;
+  const long number = std::wcstol(text.c_str(), &end, 10);
+  if (text.empty() || *end != L'\0') throw Failure{L"not a number: " + text, 2};
+  return number;
+}
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(),
+                                       static_cast<int>(text.size()), nullptr,
+                                       0, nullptr, nullptr);
+  std::string bytes(size, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                      bytes.data(), size, nullptr, nullptr);
+  return bytes;
+}
+
+// Writes the bytes unchanged: the console's code page plays no part.
+void Write(HANDLE handle, const std::string& bytes) {
+  DWORD written = 0;
+  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+            nullptr);
+}
+
+void PrintLine(const std::wstring& line) {
+  Write(GetStdHandle(STD_OUTPUT_HANDLE), Utf8(line) + "\n");
+}
+
+std::wstring Escaped(const std::wstring& text) {
+  std::wstring escaped;
+  for (const wchar_t character : text) {
+    switch (character) {
+      case L'\\':
+        escaped += L"\\\\";
+        break;
+      case L'\n':
+        escaped += L"\\n";
+        break;
+      case L'\r':
+        escaped += L"\\r";
+        break;
+      case L'\t':
+        escaped += L"\\t";
+        break;
+      default:
+        if (character < 0x20 || character == 0x7f) {
+          wchar_t code[8];
+          std::swprintf(code, 8, L"\\x%02X", static_cast<unsigned>(character));
+          escaped += code;
+        } else {
+          escaped += character;
+        }
+    }
+  }
+  return escaped;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+// The caption of a top-level window, which the system keeps itself.
+std::wstring Caption(HWND window) {
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(
+      GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+  return text;
+}
+
+// The text of a control, asked of the program that owns it; a program that
+// does not answer within 5 seconds is a failure, not a hang.
+std::wstring ControlText(HWND control) {
+  constexpr UINT kTimeout = 5000;
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG,
+                           kTimeout, &length)) {
+    Fail(L"the control does not answer");
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(),
+                           reinterpret_cast<LPARAM>(text.data()),
+                           SMTO_ABORTIFHUNG, kTimeout, &copied)) {
+    Fail(L"the control does not answer");
+  }
+  text.resize(copied);
+  return text;
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND window, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+// Every descendant of the window, in the order of its children.
+std::vector<HWND> Controls(HWND window) {
+  std::vector<HWND> controls;
+  EnumChildWindows(
+      window,
+      [](HWND control, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(control);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&controls));
+  return controls;
+}
+
+HWND FindWindowNamed(const std::wstring& name) {
+  HWND hidden = nullptr;
+  for (HWND window : TopLevelWindows()) {
+    if (Caption(window) != name && !SameName(ClassName(window), name)) continue;
+    if (IsWindowVisible(window)) return window;
+    if (!hidden) hidden = window;
+  }
+  if (!hidden) Fail(L"no top-level window has the caption or class " + name);
+  return hidden;
+}
+
+HWND FindControl(HWND window, const std::wstring& name) {
+  const std::size_t hash = name.find(L'#');
+  if (hash == std::wstring::npos) {
+    const long id = Number(name);
+    for (HWND control : Controls(window)) {
+      if (GetDlgCtrlID(control) == id) return control;
+    }
+  } else {
+    const std::wstring control_class = name.substr(0, hash);
+    const long number = Number(name.substr(hash + 1));
+    long seen = 0;
+    for (HWND control : Controls(window)) {
+      if (SameName(ClassName(control), control_class) && ++seen == number) {
+        return control;
+      }
+    }
+  }
+  Fail(L"the window has no control " + name);
+}
+
+// How FindControl names the control: CLASS#N and its id.
+std::wstring ControlName(HWND control) {
+  const std::wstring control_class = ClassName(control);
+  int number = 0;
+  for (HWND sibling : Controls(GetAncestor(control, GA_ROOT))) {
+    if (SameName(ClassName(sibling), control_class)) ++number;
+    if (sibling == control) break;
+  }
+  return control_class + L"#" + std::to_wstring(number) + L" " +
+         std::to_wstring(GetDlgCtrlID(control));
+}
+
+GUITHREADINFO ThreadInfo(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info;
+}
+
+// The flags of a window's style that tests ask about, by the class they
+// belong to (empty: every class).
+struct StyleFlag {
+  const wchar_t* window_class;
+  DWORD mask;
+  DWORD value;
+  const wchar_t* name;
+};
+
+const StyleFlag kStyleFlags[] = {
+    {L"Button", BS_TYPEMASK, BS_PUSHBUTTON, L"BS_PUSHBUTTON"},
+    {L"Button", BS_TYPEMASK, BS_DEFPUSHBUTTON, L"BS_DEFPUSHBUTTON"},
+    {L"Edit", ES_AUTOHSCROLL, ES_AUTOHSCROLL, L"ES_AUTOHSCROLL"},
+    {L"Edit", ES_MULTILINE, ES_MULTILINE, L"ES_MULTILINE"},
+    {L"Edit", ES_READONLY, ES_READONLY, L"ES_READONLY"},
+    {L"Edit", ES_PASSWORD, ES_PASSWORD, L"ES_PASSWORD"},
+    {L"", WS_TABSTOP, WS_TABSTOP, L"WS_TABSTOP"},
+    {L"", WS_DISABLED, WS_DISABLED, L"WS_DISABLED"},
+    {L"", WS_HSCROLL, WS_HSCROLL, L"WS_HSCROLL"},
+    {L"", WS_VSCROLL, WS_VSCROLL, L"WS_VSCROLL"},
+};
+
+// The standard icons a message box may show, by the names tests use.
+struct StandardIcon {
+  const wchar_t* resource;
+  const wchar_t* name;
+};
+
+const StandardIcon kStandardIcons[] = {
+    {IDI_HAND, L"stop"},
+    {IDI_EXCLAMATION, L"warning"},
+    {IDI_ASTERISK, L"information"},
+    {IDI_QUESTION, L"question"},
+};
+
+// The pixels that `paint` leaves on a bitmap of the given size, row by row
+// from the top, as 0xRRGGBB.
+template <typename Paint>
+std::vector<DWORD> Pixels(int width, int height, Paint paint) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap =
+      CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  paint(memory, screen);
+  GdiFlush();
+  std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
+                            static_cast<const DWORD*>(bits) + width * height);
+  for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Which standard icon an icon control shows. Another process's icon handle
+// cannot be drawn here, so the control's pixels on the screen are compared
+// with each standard icon drawn on the same background; the control must
+// not be covered.
+std::wstring IconName(HWND icon_control) {
+  RECT bounds;
+  GetWindowRect(icon_control, &bounds);
+  const int width = GetSystemMetrics(SM_CXICON);
+  const int height = GetSystemMetrics(SM_CYICON);
+  const std::vector<DWORD> shown =
+      Pixels(width, height, [&](HDC memory, HDC screen) {
+        BitBlt(memory, 0, 0, width, height, screen, bounds.left, bounds.top,
+               SRCCOPY);
+      });
+  // The corner is outside every standard icon's shape.
+  const DWORD corner = shown.front();
+  const COLORREF background =
+      RGB(GetRValue(corner >> 16), GetRValue(corner >> 8), GetRValue(corner));
+  for (const StandardIcon& icon : kStandardIcons) {
+    const HICON standard = LoadIconW(nullptr, icon.resource);
+    const std::vector<DWORD> drawn =
+        Pixels(width, height, [&](HDC memory, HDC) {
+          HBRUSH brush = CreateSolidBrush(background);
+          const RECT area{0, 0, width, height};
+          FillRect(memory, &area, brush);
+          DeleteObject(brush);
+          DrawIconEx(memory, 0, 0, standard, width, height, 0, nullptr,
+                     DI_NORMAL);
+        });
+    if (drawn == shown) return icon.name;
+  }
+  return L"unknown";
+}
+
+int Focus(const Arguments&) {
+  HWND foreground = GetForegroundWindow();
+  HWND focus = foreground ? ThreadInfo(foreground).hwndFocus : nullptr;
+  if (!focus) {
+    PrintLine(L"none");
+  } else if (GetAncestor(focus, GA_ROOT) == focus) {
+    PrintLine(L"top-level " + ClassName(focus));
+  } else {
+    PrintLine(ControlName(focus));
+  }
+  return 0;
+}
+
+int Text(const Arguments& arguments) {
+  PrintLine(Escaped(
+      ControlText(FindControl(FindWindowNamed(arguments[0]), arguments[1]))));
+  return 0;
+}
+
+int Selection(const Arguments& arguments) {
+  HWND control = FindControl(FindWindowNamed(arguments[0]), arguments[1]);
+  // The pointer arguments would point into this process, so the positions
+  // come from the result: two 16-bit halves, enough for an edit box's
+  // default limit of 32767 characters.
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(control, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                           &result)) {
+    Fail(L"the control does not answer");
+  }
+  PrintLine(std::to_wstring(LOWORD(result)) + L" " +
+            std::to_wstring(HIWORD(result)));
+  return 0;
+}
+
+int Style(const Arguments& arguments) {
+  HWND control = FindControl(FindWindowNamed(arguments[0]), arguments[1]);
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+  const std::wstring control_class = ClassName(control);
+  std::wstring names;
+  for (const StyleFlag& flag : kStyleFlags) {
+    const bool applies =
+        !*flag.window_class || SameName(flag.window_class, control_class);
+    if (applies && (style & flag.mask) == flag.value) {
+      names += (names.empty() ? L"" : L" ") + std::wstring(flag.name);
+    }
+  }
+  PrintLine(names);
+  return 0;
+}
+
+int State(const Arguments& arguments) {
+  HWND window = FindWindowNamed(arguments[0]);
+  const auto flag = [](const wchar_t* name, bool value) {
+    return std::wstring(name) + (value ? L"=1" : L"=0");
+  };
+  PrintLine(flag(L"enabled", IsWindowEnabled(window)) + L" " +
+            flag(L"visible", IsWindowVisible(window)) + L" " +
+            flag(L"iconic", IsIconic(window)) + L" " +
+            flag(L"zoomed", IsZoomed(window)) + L" " +
+            flag(L"foreground", GetForegroundWindow() == window) + L" " +
+            flag(L"active", ThreadInfo(window).hwndActive == window));
+  return 0;
+}
+
+int MessageBoxState(const Arguments&) {
+  HWND box = nullptr;
+  for (HWND window : TopLevelWindows()) {
+    if (ClassName(window) == L"#32770" && IsWindowVisible(window)) {
+      box = window;
+      break;
+    }
+  }
+  if (!box) Fail(L"no message box is shown");
+  std::wstring text;
+  std::wstring icon = L"none";
+  std::vector<std::wstring> buttons;
+  for (HWND control : Controls(box)) {
+    const std::wstring control_class = ClassName(control);
+    if (SameName(control_class, L"Button")) {
+      buttons.push_back(ControlText(control));
+    } else if (SameName(control_class, L"Static")) {
+      const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+      if ((style & SS_TYPEMASK) == SS_ICON) {
+        icon = IconName(control);
+      } else if (text.empty()) {
+        text = ControlText(control);
+      }
+    }
+  }
+  HWND owner = GetWindow(box, GW_OWNER);
+  PrintLine(L"caption=" + Escaped(Caption(box)));
+  PrintLine(L"text=" + Escaped(text));
+  PrintLine(L"icon=" + icon);
+  for (const std::wstring& button : buttons)
+    PrintLine(L"button=" + Escaped(button));
+  PrintLine(L"owner-class=" + (owner ? Escaped(ClassName(owner)) : L""));
+  PrintLine(L"owner-caption=" + (owner ? Escaped(Caption(owner)) : L""));
+  return 0;
+}
+
+int CodePage(const Arguments&) {
+  PrintLine(std::to_wstring(GetACP()));
+  return 0;
+}
+
+int Memory(const Arguments& arguments) {
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(FindWindowNamed(arguments[0]), &process_id);
+  HANDLE process =
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  const bool read =
+      process && GetProcessMemoryInfo(process, &counters, sizeof counters);
+  if (process) CloseHandle(process);
+  if (!read) Fail(L"the window's process cannot be read");
+  PrintLine(std::to_wstring(counters.WorkingSetSize / 1024));
+  return 0;
+}
+
+int Font(const Arguments& arguments) {
+  const int height = static_cast<int>(Number(arguments[1]));
+  const long charset =
+      arguments.size() > 2 ? Number(arguments[2]) : DEFAULT_CHARSET;
+  HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           VARIABLE_PITCH | FF_SWISS, arguments[0].c_str());
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  // The font file's own name: the family and face names that the system
+  // reports are the ones asked for when a replacement supplied the font.
+  std::wstring face = L"?";
+  const UINT size = GetOutlineTextMetricsW(screen, 0, nullptr);
+  std::vector<char> buffer(size);
+  auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+  if (size && GetOutlineTextMetricsW(screen, size, outline)) {
+    face = reinterpret_cast<const wchar_t*>(
+        buffer.data() + reinterpret_cast<std::size_t>(outline->otmpFaceName));
+  }
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  PrintLine(face + L" height=" + std::to_wstring(metrics.tmHeight) +
+            L" internal-leading=" + std::to_wstring(metrics.tmInternalLeading));
+  return 0;
+}
+
+// A command line that the C run-time library of the started program splits
+// back into exactly these arguments.
+std::wstring Quoted(const std::wstring& argument) {
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t character : argument) {
+    if (character == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(character == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += character;
+  }
+  quoted.append(2 * backslashes, L'\\');
+  return quoted + L"\"";
+}
+
+int Launch(const Arguments& arguments) {
+  const long show = Number(arguments[0]);
+  if (show < 0 || show > SW_MAX) {
+    throw Failure{L"not a show request: " + arguments[0], 2};
+  }
+  std::wstring command_line;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    command_line += (i > 1 ? L" " : L"") + Quoted(arguments[i]);
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(show);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(arguments[1].c_str(), command_line.data(), nullptr,
+                      nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    Fail(L"cannot start " + arguments[1]);
+  }
+  CloseHandle(process.hThread);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD exit_code = 1;
+  GetExitCodeProcess(process.hProcess, &exit_code);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(exit_code);
+}
+
+int Help(const Arguments&);
+
+struct Command {
+  const wchar_t* name;
+  const wchar_t* arguments;
+  std::size_t fewest_arguments;
+  std::size_t most_arguments;
+  int (*run)(const Arguments&);
+  const wchar_t* summary;
+};
+
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+const Command kCommands[] = {
+    {L"focus", L"", 0, 0, Focus,
+     L"the focused control of the foreground window: CLASS#N ID, "
+     L"\"top-level CLASS\" or \"none\""},
+    {L"text", L"WINDOW CONTROL", 2, 2, Text, L"the control's text"},
+    {L"selection", L"WINDOW CONTROL", 2, 2, Selection,
+     L"an edit box's selection: START END, in UTF-16 units"},
+    {L"style", L"WINDOW CONTROL", 2, 2, Style,
+     L"the control's style flags that tests ask about (BS_DEFPUSHBUTTON, ...)"},
+    {L"state", L"WINDOW", 1, 1, State,
+     L"enabled, visible, iconic, zoomed, foreground and active, each 0 or 1"},
+    {L"messagebox", L"", 0, 0, MessageBoxState,
+     L"the message box shown: caption, text, icon, buttons, owner's class "
+     L"and caption"},
+    {L"acp", L"", 0, 0, CodePage, L"the ANSI code page"},
+    {L"memory", L"WINDOW", 1, 1, Memory,
+     L"the working set of the window's process, in KiB"},
+    {L"font", L"FACE HEIGHT [CHARSET]", 2, 3, Font,
+     L"the font that a request for the face gets (character set 1, the "
+     L"default, unless given): its own face name, height and internal "
+     L"leading"},
+    {L"launch", L"SHOW PROGRAM [ARGUMENT...]", 2, kAny, Launch,
+     L"starts the program with the show request SHOW and waits for it; "
+     L"exits with its exit status"},
+    {L"help", L"", 0, 0, Help, L"this list"},
+};
+
+int Help(const Arguments&) {
+  PrintLine(L"usage: probe COMMAND [ARGUMENT...]");
+  for (const Command& command : kCommands) {
+    PrintLine(L"  " + std::wstring(command.name) + L" " + command.arguments);
+    PrintLine(L"      " + std::wstring(command.summary));
+  }
+  return 0;
+}
+
+int Run(int argc, wchar_t* argv[]) {
+  if (argc < 2)
+    throw Failure{L"usage: probe COMMAND [ARGUMENT...]; see probe help", 2};
+  const std::wstring name = argv[1];
+  const Arguments arguments(argv + 2, argv + argc);
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    if (arguments.size() < command.fewest_arguments ||
+        arguments.size() > command.most_arguments) {
+      throw Failure{L"usage: probe " + name + L" " + command.arguments, 2};
+    }
+    return command.run(arguments);
+  }
+  throw Failure{L"no command " + name + L"; see probe help", 2};
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  // Coordinates and sizes as the screen has them, whatever its DPI.
+  SetProcessDPIAware();
+  try {
+    return Run(argc, argv);
+  } catch (const Failure& failure) {
+    Write(GetStdHandle(STD_ERROR_HANDLE),
+          "probe: " + Utf8(failure.message) + "\n");
+    return failure.status;
+  } catch (const std::exception& exception) {
+    Write(GetStdHandle(STD_ERROR_HANDLE),
+          std::string("probe: ") + exception.what() + "\n");
+    return 1;
+  }
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
+# Installs the Windows program silently under Wine, checks what the
+# installer put in Program Files, the Start menu and the list of installed
+# programs, starts the installed program from there, and uninstalls it
+# silently again, leaving nothing behind.
+#
+# Usage: installer_test.sh PREFIX INSTALLER PROBE
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../tests/checks.sh"
+# Runs a Windows program in the prefix given first.
+prefix=$(realpath -m "$1")
+shift
+wine_run() { "$here/../tests/wine/run.sh" "$prefix" "$@"; }
+
+installer=$1
+probe_program=$2
+caption="来年を求めるプログラム"
+folder="$prefix/drive_c/Program Files/Nextyear"
+entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$caption.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nextyear'
+
+get() { wine_run "$probe_program" get "$caption" "$1" 2>/dev/null; }
+listed() {
+  wine_run reg query "$key" /v QuietUninstallString 2>/dev/null | grep -q 'Uninstall.exe" /S'
+}
+unlisted() { ! wine_run reg query "$key" >/dev/null 2>&1; }
+gone() { [[ ! -e $folder && ! -e $entry ]] && echo gone; }
+
+status=0
+wine_run "$installer" /S >/dev/null 2>&1 || status=$?
+check "the installer runs silently" equals "$status" 0
+check "the program is in Program Files" test -f "$folder/Nextyear.exe"
+check "with its README and licence" test -f "$folder/README.md" -a -f "$folder/LICENSE.txt"
+check "the Start menu has its entry, named $caption" test -f "$entry"
+check "the installed programs list it, with its silent uninstaller" listed
+
+wine_run 'C:\Program Files\Nextyear\Nextyear.exe' >/dev/null 2>&1 &
+program=$!
+check "the installed program starts with the focus in the upper box" \
+  eventually EditThisYear get focus
+check "in the foreground" eventually 1 get foreground
+xdotool key alt+F4
+status=0
+wait "$program" || status=$?
+check "and ends with 0" equals "$status" 0
+
+status=0
+wine_run 'C:\Program Files\Nextyear\Uninstall.exe' /S >/dev/null 2>&1 || status=$?
+check "the uninstaller runs silently" equals "$status" 0
+# It runs on from a copy of itself, so that it can remove its own file.
+check "the program's folder and the Start-menu entry are gone" eventually gone gone
+check "the installed programs no longer list it" unlisted
+finish_checks
