@@ -143,8 +143,8 @@ void AbandonToolkit();
 // active window's screen, with `message` exactly as given (no markup) in a
 // paragraph that runs left to right whatever its first letter, the caption
 // `caption` as FormPeer::SetCaption shows one, the stop icon and one OK
-// button. First releases a mouse
-// capture; afterwards activates the previously active window again.
+// button. First releases a mouse capture; afterwards activates the
+// previously active window again.
 void ShowErrorBox(std::string_view caption, std::string_view message);
 
 // The full path of the running executable, as UTF-8.
