@@ -5,6 +5,10 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 #include "forms/widgetset.h"
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
@@ -98,3 +102,28 @@ void AbandonToolkit() { application_window = nullptr; }
 
 }  // namespace widgetset
 }  // namespace forms
+
+// An exception that reaches a place none may pass (every window procedure is
+// noexcept) ends the program here. The standard library's own handler names
+// the exception's type first, which links its whole demangler in, a sixth of
+// the executable, for a line on the standard error of a windowed program.
+// This one writes what a standard exception says, and aborts as that one does.
+namespace __gnu_cxx {
+
+void __verbose_terminate_handler() {
+  if (const std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::exception& exception) {
+      std::fprintf(stderr, "terminate called after throwing an exception: %s\n",
+                   exception.what());
+    } catch (...) {
+      std::fputs("terminate called after throwing an exception\n", stderr);
+    }
+  } else {
+    std::fputs("terminate called without an active exception\n", stderr);
+  }
+  std::abort();
+}
+
+}  // namespace __gnu_cxx
