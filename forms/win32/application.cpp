@@ -42,11 +42,16 @@ LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
 
 HWND ApplicationWindow() { return application_window; }
 
+bool StartCom() {
+  if (!com_started) {
+    com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  }
+  return com_started;
+}
+
 namespace widgetset {
 
 void StartToolkit() {
-  // The accessibility annotations of the controls need COM.
-  com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 

@@ -21,7 +21,8 @@ constexpr UINT_PTR kSubclassId = 1;
 // technology announces. Null where the system has none.
 IAccPropServices* AccessibilityAnnotations() {
   IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr,
+  if (!StartCom() ||
+      FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr,
                               CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                               reinterpret_cast<void**>(&services)))) {
     return nullptr;
@@ -51,7 +52,7 @@ ControlWindow::ControlWindow(TControl& owner, FormWindow& form,
 
 ControlWindow::~ControlWindow() {
   form_.Remove(*this);
-  if (!accessible_name_.empty()) {
+  if (annotated_) {
     if (IAccPropServices* services = AccessibilityAnnotations()) {
       MSAAPROPID name = PROPID_ACC_NAME;
       services->ClearHwndProps(handle_, OBJID_CLIENT, CHILDID_SELF, &name, 1);
@@ -84,6 +85,13 @@ void ControlWindow::Place(Rect bounds) {
 LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wparam,
                                      LPARAM lparam) {
   if (message == WM_SETFOCUS) form_.ControlFocused(*this);
+  // Only a client of assistive technology asks for the window's accessible
+  // object. The name goes to the annotation service then, before the window
+  // answers, so that a program no one reads that way never loads the
+  // service and COM at start-up.
+  if (message == WM_GETOBJECT && !annotated_ && !accessible_name_.empty()) {
+    Annotate();
+  }
   return Default(message, wparam, lparam);
 }
 
@@ -114,13 +122,21 @@ void ControlWindow::SetControlName(std::string_view name) {
   }
 }
 
+// A name given after a client has asked goes to the service at once.
 void ControlWindow::SetControlAccessibleName(std::string_view name) {
   accessible_name_ = ToWide(name);
-  if (IAccPropServices* services = AccessibilityAnnotations()) {
-    services->SetHwndPropStr(handle_, OBJID_CLIENT, CHILDID_SELF,
-                             PROPID_ACC_NAME, accessible_name_.c_str());
-    services->Release();
+  if (annotated_) Annotate();
+}
+
+void ControlWindow::Annotate() {
+  IAccPropServices* services = AccessibilityAnnotations();
+  if (!services) return;
+  if (SUCCEEDED(services->SetHwndPropStr(handle_, OBJID_CLIENT, CHILDID_SELF,
+                                         PROPID_ACC_NAME,
+                                         accessible_name_.c_str()))) {
+    annotated_ = true;
   }
+  services->Release();
 }
 
 bool ControlWindow::ControlCanFocus() const {

@@ -66,6 +66,8 @@ class ControlWindow {
 
   void SetControlName(std::string_view name);
   void SetControlAccessibleName(std::string_view name);
+  // Gives the accessible name to the system's annotation service.
+  void Annotate();
   bool ControlCanFocus() const;
 
  private:
@@ -78,6 +80,9 @@ class ControlWindow {
   HWND handle_;
   Rect bounds_;
   std::wstring accessible_name_;
+  // Whether the annotation service holds the accessible name: from the
+  // first time a client of assistive technology asks for the window.
+  bool annotated_ = false;
 };
 
 // The seam's ControlPeer calls, on a ControlWindow.
