@@ -1,15 +1,15 @@
 // The toolkit's side of the application object: the application's own
 // hidden window, the message loop and its end.
 #include <windows.h>
-// After windows.h, which they need.
+// After windows.h, which it needs.
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "forms/widgetset.h"
+#include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
 #include "forms/win32/widget.h"
@@ -20,7 +20,6 @@ namespace {
 constexpr wchar_t kApplicationClass[] = L"forms.Application";
 
 HWND application_window = nullptr;
-bool com_started = false;
 
 // A window procedure: nothing may unwind through the system that calls it.
 LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
@@ -41,13 +40,6 @@ LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
 }  // namespace
 
 HWND ApplicationWindow() { return application_window; }
-
-bool StartCom() {
-  if (!com_started) {
-    com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  }
-  return com_started;
-}
 
 namespace widgetset {
 
@@ -98,8 +90,7 @@ void StopToolkit() {
   application_window = nullptr;
   FormWindow::UnregisterWindowClass();
   UnregisterClassW(kApplicationClass, instance);
-  if (com_started) CoUninitialize();
-  com_started = false;
+  StopCom();
 }
 
 // The system takes the windows with the process.

@@ -4,6 +4,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/widget.h"
 
@@ -21,10 +22,8 @@ constexpr UINT_PTR kSubclassId = 1;
 // technology announces. Null where the system has none.
 IAccPropServices* AccessibilityAnnotations() {
   IAccPropServices* services = nullptr;
-  if (!StartCom() ||
-      FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr,
-                              CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                              reinterpret_cast<void**>(&services)))) {
+  if (FAILED(CreateComObject(CLSID_AccPropServices, IID_IAccPropServices,
+                             reinterpret_cast<void**>(&services)))) {
     return nullptr;
   }
   return services;

@@ -29,11 +29,6 @@ HWND Window(const TForm& form);
 // the error box; null before StartToolkit and after StopToolkit.
 HWND ApplicationWindow();
 
-// Starts COM on the program's thread unless it runs already, for the first
-// client of the accessibility annotations: a program that none asks for
-// never loads it. Returns whether COM runs; StopToolkit ends it.
-bool StartCom();
-
 }  // namespace forms
 
 #endif  // NEXTYEAR_FORMS_WIN32_WIDGET_H_
