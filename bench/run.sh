@@ -44,6 +44,7 @@ win32_programs=(
   program="$windows/ui/Nextyear.exe"
   bare-win32="$windows/bench/bare_win32_window.exe"
   controls="$windows/bench/bare_win32_controls.exe"
+  controls-v6="$windows/bench/bare_win32_controls_v6.exe"
 )
 # One wineserver for all the runs, so that each start is a warm one.
 tests/wine/server.sh start "$prefix" >/dev/null
