@@ -4,9 +4,9 @@
 // commands.
 //
 // WINDOW names a top-level window by its caption or its class; a visible one
-// is preferred. CONTROL names a control in it by the name the forms layer
-// gives it, by its id, or as CLASS#N, the Nth control of that class counted
-// from 1 in the order of the window's children.
+// is preferred. CONTROL names a control in it by its id, or as CLASS#N, the
+// Nth control of that class counted from 1 in the order of the window's
+// children. `get` names the controls of a form by the forms layer's names.
 //
 // Output is UTF-8, one value to a line. In texts, backslashes and control
 // characters are escaped (\\, \n, \r, \t, \xNN), so that every value stays on
@@ -183,9 +183,6 @@ std::wstring LayerName(HWND control) {
 }
 
 HWND FindControl(HWND window, const std::wstring& name) {
-  for (HWND control : Controls(window)) {
-    if (LayerName(control) == name) return control;
-  }
   const std::size_t hash = name.find(L'#');
   if (hash == std::wstring::npos) {
     const long id = Number(name);
