@@ -12,26 +12,17 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-# Runs a Windows program in the prefix given first.
-prefix=$(realpath -m "$1")
-shift
-wine_run() { "$here/../../../tests/wine/run.sh" "$prefix" "$@"; }
-
-program=$1
-probe_program=$2
+source "$here/../../../tests/win32/probe.sh" "$1" "$3"
+program=$2
 # One folder of screenshots for each locale the test runs in.
-output=$3/${LANG:-C}
+output=$4/${LANG:-C}
 mkdir -p "$output"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-caption="来年を求めるプログラム"
 not_a_number="は整数ではありません."
 program_pid=
 window=
-
-probe() { wine_run "$probe_program" "$@" 2>/dev/null; }
-get() { probe get "$caption" "$1"; }
 
 # Waits until the form is in the foreground with a control focused, and
 # finds its X window.
@@ -317,7 +308,7 @@ wait_for_exit
 check "and ends with 0" equals "$exit_status" 0
 
 echo "== show requests"
-wine_run "$probe_program" launch 3 "$program" >/dev/null 2>&1 &
+probe launch 3 "$program" >/dev/null 2>&1 &
 program_pid=$!
 wait_until_ready
 check "show request 3 opens the window maximised" eventually 1 get zoomed
@@ -326,7 +317,7 @@ key alt+F4
 wait_for_exit
 check "and closing it ends with 0" equals "$exit_status" 0
 
-wine_run "$probe_program" launch 7 "$program" >/dev/null 2>&1 &
+probe launch 7 "$program" >/dev/null 2>&1 &
 program_pid=$!
 check "show request 7 starts minimised" eventually 1 get iconic
 check "and not active" equals "$(get foreground)" 0
