@@ -403,15 +403,23 @@ int State(const Arguments& arguments) {
   return 0;
 }
 
+// The top-level windows of one process, or (0) of every process.
+std::vector<HWND> TopLevelWindowsOf(DWORD process) {
+  std::vector<HWND> windows;
+  for (HWND window : TopLevelWindows()) {
+    DWORD window_process = 0;
+    GetWindowThreadProcessId(window, &window_process);
+    if (process == 0 || window_process == process) windows.push_back(window);
+  }
+  return windows;
+}
+
 // The visible message boxes, of one process or (0) of any, in the order of
 // the top-level windows.
 std::vector<HWND> MessageBoxes(DWORD process) {
   std::vector<HWND> boxes;
-  for (HWND window : TopLevelWindows()) {
-    DWORD owner_process = 0;
-    GetWindowThreadProcessId(window, &owner_process);
-    if ((process == 0 || owner_process == process) &&
-        ClassName(window) == L"#32770" && IsWindowVisible(window)) {
+  for (HWND window : TopLevelWindowsOf(process)) {
+    if (ClassName(window) == L"#32770" && IsWindowVisible(window)) {
       boxes.push_back(window);
     }
   }
@@ -458,7 +466,8 @@ int MessageBoxState(const Arguments&) {
     PrintLine(L"button=" + Escaped(button));
   PrintLine(L"owner-class=" +
             (box.owner ? Escaped(ClassName(box.owner)) : L""));
-  PrintLine(L"owner-caption=" + (box.owner ? Escaped(Caption(box.owner)) : L""));
+  PrintLine(L"owner-caption=" +
+            (box.owner ? Escaped(Caption(box.owner)) : L""));
   return 0;
 }
 
@@ -470,9 +479,8 @@ Values WindowValues(HWND window) {
   const auto flag = [](bool value) { return value ? L"1" : L"0"; };
   const GUITHREADINFO thread = ThreadInfo(window);
   values.emplace_back(L"foreground", flag(GetForegroundWindow() == window));
-  values.emplace_back(L"active", thread.hwndActive
-                                     ? Escaped(Caption(thread.hwndActive))
-                                     : L"");
+  values.emplace_back(
+      L"active", thread.hwndActive ? Escaped(Caption(thread.hwndActive)) : L"");
   values.emplace_back(L"focus", FocusName(thread.hwndFocus, KeyName));
   values.emplace_back(L"enabled", flag(IsWindowEnabled(window)));
   values.emplace_back(L"zoomed", flag(IsZoomed(window)));
@@ -520,7 +528,8 @@ Values WindowValues(HWND window) {
   values.emplace_back(L"box.caption", Escaped(box.caption));
   values.emplace_back(L"box.text", Escaped(box.text));
   values.emplace_back(L"box.icon", flag(box.icon));
-  values.emplace_back(L"box.owner", box.owner ? Escaped(Caption(box.owner)) : L"");
+  values.emplace_back(L"box.owner",
+                      box.owner ? Escaped(Caption(box.owner)) : L"");
   values.emplace_back(L"box.owner_class",
                       box.owner ? Escaped(ClassName(box.owner)) : L"");
   return values;
@@ -538,12 +547,7 @@ int Get(const Arguments& arguments) {
 int EndSession(const Arguments& arguments) {
   DWORD process = 0;
   GetWindowThreadProcessId(FindWindowNamed(arguments[0]), &process);
-  std::vector<HWND> windows;
-  for (HWND window : TopLevelWindows()) {
-    DWORD owner_process = 0;
-    GetWindowThreadProcessId(window, &owner_process);
-    if (owner_process == process) windows.push_back(window);
-  }
+  const std::vector<HWND> windows = TopLevelWindowsOf(process);
   for (HWND window : windows) {
     SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
   }
@@ -678,9 +682,10 @@ const Command kCommands[] = {
     {L"get", L"WINDOW KEY", 2, 2, Get,
      L"one value of the window, nothing for a key it lacks: foreground "
      L"(0 or 1), active (the caption of its thread's active window), focus "
-     L"(its thread's focused control, by the layer's name), enabled, zoomed, "
+     L"(its thread's focused control), enabled, zoomed, "
      L"iconic, client (WxH), scroll_bars (none, horizontal, vertical or "
-     L"both); for each control NAME.text, NAME.bounds (LEFT,TOP,WIDTH,HEIGHT "
+     L"both); for each control, named by the forms layer's name or as "
+     L"CLASS#N, NAME.text, NAME.bounds (LEFT,TOP,WIDTH,HEIGHT "
      L"on the client area), NAME.enabled, NAME.selection (START,END) of an "
      L"edit box and NAME.default of a button; box.count, the message boxes "
      L"its process shows, and of the last box.caption, box.text, box.icon "
