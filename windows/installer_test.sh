@@ -36,9 +36,7 @@ check "the installed program starts with the focus in the upper box" \
   eventually EditThisYear get focus
 check "in the foreground" eventually 1 get foreground
 xdotool key alt+F4
-status=0
-wait "$program" || status=$?
-check "and ends with 0" equals "$status" 0
+check "and ends with 0" exits_with 0 "$program"
 
 status=0
 wine_run 'C:\Program Files\Nextyear\Uninstall.exe' /S >/dev/null 2>&1 || status=$?

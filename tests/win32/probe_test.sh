@@ -32,24 +32,6 @@ x_window() {
   xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1
 }
 
-# exits_with STATUS PID: waits up to 10 seconds for a program started in the
-# background to end, and succeeds when it ended with STATUS.
-exits_with() {
-  local stat
-  for _ in $(seq 100); do
-    stat=$(cat "/proc/$2/stat" 2>/dev/null)
-    if [[ -z $stat || ${stat##*) } == Z* ]]; then
-      wait "$2"
-      equals "$?" "$1"
-      return
-    fi
-    sleep 0.1
-  done
-  kill "$2"
-  echo "  the program did not end"
-  return 1
-}
-
 # exit_status COMMAND...: prints the status the command exits with.
 exit_status() {
   "$@" >/dev/null 2>&1

@@ -54,8 +54,6 @@ for resolution in 144 192; do
   check "the focused upper box is scrolled into view" test "$top" -ge 0
   import -window root "$output/window_${resolution}dpi.png"
   xdotool key alt+F4
-  status=0
-  wait "$pid" || status=$?
-  check "closing ends with 0" equals "$status" 0
+  check "closing ends with 0" exits_with 0 "$pid"
 done
 finish_checks

@@ -45,21 +45,6 @@ start_program() {
   wait_until_ready
 }
 
-# Waits for the program to exit and sets exit_status to its status.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    kill -KILL "$program_pid"
-    exit_status="still running"
-    return
-  fi
-  exit_status=0
-  wait "$program_pid" || exit_status=$?
-}
-
 key() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 20 -- "$1"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -281,17 +266,15 @@ eventually 0 get box.count >/dev/null
 
 echo "== closing"
 key alt+F4
-wait_for_exit
 check "the window manager's close (Alt+F4) ends the program with 0" \
-  equals "$exit_status" 0
+  exits_with 0 "$program_pid"
 
 echo "== the end of the session"
 start_program || exit 1
 type_text 2026
 probe end-session "$caption"
-wait_for_exit
 check "logging off ends the program with 0, the boxes' text unsaved" \
-  equals "$exit_status" 0
+  exits_with 0 "$program_pid"
 
 echo "== the title of a renamed program"
 cp "$program" "$work/MY.TOOL.EXE"
@@ -304,8 +287,7 @@ check "an empty box is quoted as ''" equals "$(get box.text)" "'' $not_a_number"
 key Return
 eventually 0 get box.count >/dev/null
 key alt+F4
-wait_for_exit
-check "and ends with 0" equals "$exit_status" 0
+check "and ends with 0" exits_with 0 "$program_pid"
 
 echo "== show requests"
 probe launch 3 "$program" >/dev/null 2>&1 &
@@ -314,8 +296,7 @@ wait_until_ready
 check "show request 3 opens the window maximised" eventually 1 get zoomed
 screenshot window_maximized.png
 key alt+F4
-wait_for_exit
-check "and closing it ends with 0" equals "$exit_status" 0
+check "and closing it ends with 0" exits_with 0 "$program_pid"
 
 probe launch 7 "$program" >/dev/null 2>&1 &
 program_pid=$!
@@ -327,7 +308,6 @@ check "restoring it shows it normally" eventually 0 get iconic
 check "not maximised" equals "$(get zoomed)" 0
 check "with the focus in the upper box" eventually EditThisYear get focus
 key alt+F4
-wait_for_exit
-check "and closing it ends with 0" equals "$exit_status" 0
+check "and closing it ends with 0" exits_with 0 "$program_pid"
 
 finish_checks
