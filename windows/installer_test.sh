@@ -10,19 +10,12 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/checks.sh"
-# Runs a Windows program in the prefix given first.
-prefix=$(realpath -m "$1")
-shift
-wine_run() { "$here/../tests/wine/run.sh" "$prefix" "$@"; }
-
-installer=$1
-probe_program=$2
-caption="来年を求めるプログラム"
+source "$here/../tests/win32/probe.sh" "$1" "$3"
+installer=$2
 folder="$prefix/drive_c/Program Files/Nextyear"
 entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$caption.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nextyear'
 
-get() { wine_run "$probe_program" get "$caption" "$1" 2>/dev/null; }
 listed() {
   wine_run reg query "$key" /v QuietUninstallString 2>/dev/null | grep -q 'Uninstall.exe" /S'
 }
@@ -43,9 +36,7 @@ check "the installed program starts with the focus in the upper box" \
   eventually EditThisYear get focus
 check "in the foreground" eventually 1 get foreground
 xdotool key alt+F4
-status=0
-wait "$program" || status=$?
-check "and ends with 0" equals "$status" 0
+check "and ends with 0" exits_with 0 "$program"
 
 status=0
 wine_run 'C:\Program Files\Nextyear\Uninstall.exe' /S >/dev/null 2>&1 || status=$?

@@ -6,7 +6,7 @@
 // WINDOW names a top-level window by its caption or its class; a visible one
 // is preferred. CONTROL names a control in it by its id, or as CLASS#N, the
 // Nth control of that class counted from 1 in the order of the window's
-// children.
+// children. `get` names the controls of a form by the forms layer's names.
 //
 // Output is UTF-8, one value to a line. In texts, backslashes and control
 // characters are escaped (\\, \n, \r, \t, \xNN), so that every value stays on
@@ -22,6 +22,7 @@
 #include <cwchar>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,22 +114,23 @@ std::wstring Caption(HWND window) {
 
 // The text of a control, asked of the program that owns it; a program that
 // does not answer within 5 seconds is a failure, not a hang.
+// WM_GETTEXTLENGTH may answer less than the text across processes, so the
+// buffer grows until the text fits.
 std::wstring ControlText(HWND control) {
   constexpr UINT kTimeout = 5000;
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG,
-                           kTimeout, &length)) {
-    Fail(L"the control does not answer");
+  for (std::size_t size = 256;; size *= 4) {
+    std::wstring text(size, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXT, size,
+                             reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, kTimeout, &copied)) {
+      Fail(L"the control does not answer");
+    }
+    if (copied + 1 < size) {
+      text.resize(copied);
+      return text;
+    }
   }
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(),
-                           reinterpret_cast<LPARAM>(text.data()),
-                           SMTO_ABORTIFHUNG, kTimeout, &copied)) {
-    Fail(L"the control does not answer");
-  }
-  text.resize(copied);
-  return text;
 }
 
 bool SameName(const std::wstring& a, const std::wstring& b) {
@@ -170,6 +172,16 @@ HWND FindWindowNamed(const std::wstring& name) {
   return hidden;
 }
 
+// The name the forms layer gives a control, kept as an atom in a property
+// of its window (see forms/win32/control.cpp); empty for other windows.
+std::wstring LayerName(HWND control) {
+  const auto atom = static_cast<ATOM>(
+      reinterpret_cast<UINT_PTR>(GetPropW(control, L"forms.name")));
+  wchar_t name[256] = {};
+  if (!atom || !GlobalGetAtomNameW(atom, name, 256)) return {};
+  return name;
+}
+
 HWND FindControl(HWND window, const std::wstring& name) {
   const std::size_t hash = name.find(L'#');
   if (hash == std::wstring::npos) {
@@ -190,16 +202,27 @@ HWND FindControl(HWND window, const std::wstring& name) {
   Fail(L"the window has no control " + name);
 }
 
-// How FindControl names the control: CLASS#N and its id.
-std::wstring ControlName(HWND control) {
+// The control's CLASS#N, as FindControl takes it.
+std::wstring ClassAndNumber(HWND control) {
   const std::wstring control_class = ClassName(control);
   int number = 0;
   for (HWND sibling : Controls(GetAncestor(control, GA_ROOT))) {
     if (SameName(ClassName(sibling), control_class)) ++number;
     if (sibling == control) break;
   }
-  return control_class + L"#" + std::to_wstring(number) + L" " +
+  return control_class + L"#" + std::to_wstring(number);
+}
+
+// How FindControl names the control: CLASS#N and its id.
+std::wstring ControlName(HWND control) {
+  return ClassAndNumber(control) + L" " +
          std::to_wstring(GetDlgCtrlID(control));
+}
+
+// A control's name in `get`'s keys: the layer's name where it gives one.
+std::wstring KeyName(HWND control) {
+  const std::wstring name = LayerName(control);
+  return name.empty() ? ClassAndNumber(control) : name;
 }
 
 GUITHREADINFO ThreadInfo(HWND window) {
@@ -307,16 +330,20 @@ std::wstring IconName(HWND icon_control) {
   return L"unknown";
 }
 
+// How a focused window is named: "none", "top-level CLASS" for a top-level
+// window, otherwise by `name`.
+std::wstring FocusName(HWND focus, std::wstring (*name)(HWND)) {
+  if (!focus) return L"none";
+  if (GetAncestor(focus, GA_ROOT) == focus) {
+    return L"top-level " + ClassName(focus);
+  }
+  return name(focus);
+}
+
 int Focus(const Arguments&) {
   HWND foreground = GetForegroundWindow();
-  HWND focus = foreground ? ThreadInfo(foreground).hwndFocus : nullptr;
-  if (!focus) {
-    PrintLine(L"none");
-  } else if (GetAncestor(focus, GA_ROOT) == focus) {
-    PrintLine(L"top-level " + ClassName(focus));
-  } else {
-    PrintLine(ControlName(focus));
-  }
+  PrintLine(FocusName(foreground ? ThreadInfo(foreground).hwndFocus : nullptr,
+                      ControlName));
   return 0;
 }
 
@@ -326,8 +353,8 @@ int Text(const Arguments& arguments) {
   return 0;
 }
 
-int Selection(const Arguments& arguments) {
-  HWND control = FindControl(FindWindowNamed(arguments[0]), arguments[1]);
+// An edit box's selection: its start and end.
+std::pair<WORD, WORD> EditSelection(HWND control) {
   // The pointer arguments would point into this process, so the positions
   // come from the result: two 16-bit halves, enough for an edit box's
   // default limit of 32767 characters.
@@ -336,8 +363,13 @@ int Selection(const Arguments& arguments) {
                            &result)) {
     Fail(L"the control does not answer");
   }
-  PrintLine(std::to_wstring(LOWORD(result)) + L" " +
-            std::to_wstring(HIWORD(result)));
+  return {LOWORD(result), HIWORD(result)};
+}
+
+int Selection(const Arguments& arguments) {
+  const auto [start, end] =
+      EditSelection(FindControl(FindWindowNamed(arguments[0]), arguments[1]));
+  PrintLine(std::to_wstring(start) + L" " + std::to_wstring(end));
   return 0;
 }
 
@@ -371,39 +403,157 @@ int State(const Arguments& arguments) {
   return 0;
 }
 
-int MessageBoxState(const Arguments&) {
-  HWND box = nullptr;
+// The top-level windows of one process, or (0) of every process.
+std::vector<HWND> TopLevelWindowsOf(DWORD process) {
+  std::vector<HWND> windows;
   for (HWND window : TopLevelWindows()) {
+    DWORD window_process = 0;
+    GetWindowThreadProcessId(window, &window_process);
+    if (process == 0 || window_process == process) windows.push_back(window);
+  }
+  return windows;
+}
+
+// The visible message boxes, of one process or (0) of any, in the order of
+// the top-level windows.
+std::vector<HWND> MessageBoxes(DWORD process) {
+  std::vector<HWND> boxes;
+  for (HWND window : TopLevelWindowsOf(process)) {
     if (ClassName(window) == L"#32770" && IsWindowVisible(window)) {
-      box = window;
-      break;
+      boxes.push_back(window);
     }
   }
-  if (!box) Fail(L"no message box is shown");
+  return boxes;
+}
+
+// What a message box shows.
+struct ShownBox {
+  std::wstring caption;
   std::wstring text;
-  std::wstring icon = L"none";
+  HWND icon = nullptr;
   std::vector<std::wstring> buttons;
+  HWND owner = nullptr;
+};
+
+ShownBox ReadBox(HWND box) {
+  ShownBox shown;
+  shown.caption = Caption(box);
   for (HWND control : Controls(box)) {
     const std::wstring control_class = ClassName(control);
     if (SameName(control_class, L"Button")) {
-      buttons.push_back(ControlText(control));
+      shown.buttons.push_back(ControlText(control));
     } else if (SameName(control_class, L"Static")) {
       const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
       if ((style & SS_TYPEMASK) == SS_ICON) {
-        icon = IconName(control);
-      } else if (text.empty()) {
-        text = ControlText(control);
+        shown.icon = control;
+      } else if (shown.text.empty()) {
+        shown.text = ControlText(control);
       }
     }
   }
-  HWND owner = GetWindow(box, GW_OWNER);
-  PrintLine(L"caption=" + Escaped(Caption(box)));
-  PrintLine(L"text=" + Escaped(text));
-  PrintLine(L"icon=" + icon);
-  for (const std::wstring& button : buttons)
+  shown.owner = GetWindow(box, GW_OWNER);
+  return shown;
+}
+
+int MessageBoxState(const Arguments&) {
+  const std::vector<HWND> boxes = MessageBoxes(0);
+  if (boxes.empty()) Fail(L"no message box is shown");
+  const ShownBox box = ReadBox(boxes.front());
+  PrintLine(L"caption=" + Escaped(box.caption));
+  PrintLine(L"text=" + Escaped(box.text));
+  PrintLine(L"icon=" + (box.icon ? IconName(box.icon) : L"none"));
+  for (const std::wstring& button : box.buttons)
     PrintLine(L"button=" + Escaped(button));
-  PrintLine(L"owner-class=" + (owner ? Escaped(ClassName(owner)) : L""));
-  PrintLine(L"owner-caption=" + (owner ? Escaped(Caption(owner)) : L""));
+  PrintLine(L"owner-class=" +
+            (box.owner ? Escaped(ClassName(box.owner)) : L""));
+  PrintLine(L"owner-caption=" +
+            (box.owner ? Escaped(Caption(box.owner)) : L""));
+  return 0;
+}
+
+// Every KEY=VALUE that `get` knows of a window, in a fixed order.
+using Values = std::vector<std::pair<std::wstring, std::wstring>>;
+
+Values WindowValues(HWND window) {
+  Values values;
+  const auto flag = [](bool value) { return value ? L"1" : L"0"; };
+  const GUITHREADINFO thread = ThreadInfo(window);
+  values.emplace_back(L"foreground", flag(GetForegroundWindow() == window));
+  values.emplace_back(
+      L"active", thread.hwndActive ? Escaped(Caption(thread.hwndActive)) : L"");
+  values.emplace_back(L"focus", FocusName(thread.hwndFocus, KeyName));
+  values.emplace_back(L"enabled", flag(IsWindowEnabled(window)));
+  values.emplace_back(L"zoomed", flag(IsZoomed(window)));
+  values.emplace_back(L"iconic", flag(IsIconic(window)));
+  RECT client;
+  GetClientRect(window, &client);
+  values.emplace_back(L"client", std::to_wstring(client.right) + L"x" +
+                                     std::to_wstring(client.bottom));
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  const bool horizontal = style & WS_HSCROLL;
+  const bool vertical = style & WS_VSCROLL;
+  values.emplace_back(L"scroll_bars", horizontal && vertical ? L"both"
+                                      : horizontal           ? L"horizontal"
+                                      : vertical             ? L"vertical"
+                                                             : L"none");
+  for (HWND control : Controls(window)) {
+    const std::wstring name = KeyName(control);
+    values.emplace_back(name + L".text", Escaped(ControlText(control)));
+    RECT bounds;
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+    values.emplace_back(name + L".bounds",
+                        std::to_wstring(bounds.left) + L"," +
+                            std::to_wstring(bounds.top) + L"," +
+                            std::to_wstring(bounds.right - bounds.left) + L"," +
+                            std::to_wstring(bounds.bottom - bounds.top));
+    values.emplace_back(name + L".enabled", flag(IsWindowEnabled(control)));
+    const std::wstring control_class = ClassName(control);
+    if (SameName(control_class, L"Edit")) {
+      const auto [start, end] = EditSelection(control);
+      values.emplace_back(name + L".selection",
+                          std::to_wstring(start) + L"," + std::to_wstring(end));
+    } else if (SameName(control_class, L"Button")) {
+      const LONG_PTR button = GetWindowLongPtrW(control, GWL_STYLE);
+      values.emplace_back(name + L".default",
+                          flag((button & BS_TYPEMASK) == BS_DEFPUSHBUTTON));
+    }
+  }
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  const std::vector<HWND> boxes = MessageBoxes(process);
+  values.emplace_back(L"box.count", std::to_wstring(boxes.size()));
+  if (boxes.empty()) return values;
+  const ShownBox box = ReadBox(boxes.back());
+  values.emplace_back(L"box.caption", Escaped(box.caption));
+  values.emplace_back(L"box.text", Escaped(box.text));
+  values.emplace_back(L"box.icon", flag(box.icon));
+  values.emplace_back(L"box.owner",
+                      box.owner ? Escaped(Caption(box.owner)) : L"");
+  values.emplace_back(L"box.owner_class",
+                      box.owner ? Escaped(ClassName(box.owner)) : L"");
+  return values;
+}
+
+int Get(const Arguments& arguments) {
+  for (const auto& [key, value] : WindowValues(FindWindowNamed(arguments[0]))) {
+    if (key == arguments[1]) PrintLine(value);
+  }
+  return 0;
+}
+
+// Sends what the system sends every top-level window of a program when the
+// user logs off: the question, and then the end.
+int EndSession(const Arguments& arguments) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(FindWindowNamed(arguments[0]), &process);
+  const std::vector<HWND> windows = TopLevelWindowsOf(process);
+  for (HWND window : windows) {
+    SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  }
+  for (HWND window : windows) {
+    SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  }
   return 0;
 }
 
@@ -529,6 +679,20 @@ const Command kCommands[] = {
     {L"messagebox", L"", 0, 0, MessageBoxState,
      L"the message box shown: caption, text, icon, buttons, owner's class "
      L"and caption"},
+    {L"get", L"WINDOW KEY", 2, 2, Get,
+     L"one value of the window, nothing for a key it lacks: foreground "
+     L"(0 or 1), active (the caption of its thread's active window), focus "
+     L"(its thread's focused control), enabled, zoomed, "
+     L"iconic, client (WxH), scroll_bars (none, horizontal, vertical or "
+     L"both); for each control, named by the forms layer's name or as "
+     L"CLASS#N, NAME.text, NAME.bounds (LEFT,TOP,WIDTH,HEIGHT "
+     L"on the client area), NAME.enabled, NAME.selection (START,END) of an "
+     L"edit box and NAME.default of a button; box.count, the message boxes "
+     L"its process shows, and of the last box.caption, box.text, box.icon "
+     L"(0 or 1), box.owner (the owner's caption) and box.owner_class"},
+    {L"end-session", L"WINDOW", 1, 1, EndSession,
+     L"tells every top-level window of the window's program that the "
+     L"session ends, as logging off does"},
     {L"acp", L"", 0, 0, CodePage, L"the ANSI code page"},
     {L"memory", L"WINDOW", 1, 1, Memory,
      L"the working set of the window's process, in KiB"},

@@ -8,18 +8,14 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/../checks.sh"
 source "$here/../wine/wine_env.sh"
-
-prefix=$1 probe_program=$2 window_program=$3 controls_program=$4
-caption="来年を求めるプログラム"
-
-probe() {
-  "$here/../wine/run.sh" "$prefix" "$probe_program" "$@"
-}
+source "$here/probe.sh" "$1" "$2"
+window_program=$3 controls_program=$4
 
 # Starts a program under Wine and waits until Wine reports its window active,
 # which comes later than X showing it: keys sent before then are lost.
 program=
 start() {
+  # run.sh itself rather than wine_run, so that its process is the program's.
   "$here/../wine/run.sh" "$prefix" "$1" &
   program=$!
   for _ in $(seq 300); do
@@ -36,28 +32,17 @@ x_window() {
   xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1
 }
 
-# exits_with STATUS PID: waits up to 10 seconds for a program started in the
-# background to end, and succeeds when it ended with STATUS.
-exits_with() {
-  local stat
-  for _ in $(seq 100); do
-    stat=$(cat "/proc/$2/stat" 2>/dev/null)
-    if [[ -z $stat || ${stat##*) } == Z* ]]; then
-      wait "$2"
-      equals "$?" "$1"
-      return
-    fi
-    sleep 0.1
-  done
-  kill "$2"
-  echo "  the program did not end"
-  return 1
-}
-
 # exit_status COMMAND...: prints the status the command exits with.
 exit_status() {
   "$@" >/dev/null 2>&1
   echo $?
+}
+
+# values WINDOW KEY...: KEY=VALUE for each key, as get reads them.
+values() {
+  local window=$1 key
+  shift
+  for key; do echo "$key=$(probe get "$window" "$key")"; done
 }
 
 # Within 5 % of each other: two readings of a running process's memory.
@@ -89,6 +74,15 @@ check "the same text by class and number" equals "$(probe text BareWin32Controls
 check "the caret after typing" equals "$(probe selection BareWin32Controls Edit#1)" "5 5"
 xdotool key shift+Home
 check "a selection from the start" eventually "0 5" probe selection BareWin32Controls Edit#1
+check "get names a control without the layer's name by class and number" \
+  equals "$(probe get BareWin32Controls focus)" "Edit#1"
+check "get reads the box's text, selection and place on the client area" \
+  equals "$(values BareWin32Controls Edit#1.text Edit#1.selection Edit#1.bounds)" \
+  'Edit#1.text=a\\b"c
+Edit#1.selection=0,5
+Edit#1.bounds=16,16,121,20'
+check "get prints nothing for a key the window lacks" \
+  equals "$(probe get BareWin32Controls box.text)" ""
 check "the edit box's style" equals "$(probe style BareWin32Controls Edit#1)" "ES_AUTOHSCROLL WS_TABSTOP"
 check "the button's style" equals "$(probe style BareWin32Controls 103)" "BS_PUSHBUTTON WS_TABSTOP"
 check "the button's caption" equals "$(probe text BareWin32Controls Button#1)" "来年"
@@ -104,6 +98,15 @@ icon=stop
 button=OK
 owner-class=BareWin32Controls
 owner-caption=$caption" probe messagebox
+check "get reads the box of the window's program" \
+  equals "$(values BareWin32Controls box.count box.caption box.text box.icon box.owner box.owner_class Button#1.default)" \
+  "box.count=1
+box.caption=$caption
+box.text=a\\\\b\"c
+box.icon=1
+box.owner=$caption
+box.owner_class=BareWin32Controls
+Button#1.default=0"
 check "the box's OK button has the focus" eventually "Button#1 1" probe focus
 check "the box's OK button is the default one" \
   equals "$(probe style '#32770' Button#1)" "BS_DEFPUSHBUTTON WS_TABSTOP"

@@ -11,20 +11,13 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-# Runs a Windows program in the prefix given first.
-prefix=$(realpath -m "$1")
-shift
-wine_run() { "$here/../../../tests/wine/run.sh" "$prefix" "$@"; }
-
-program=$1
-probe_program=$2
+source "$here/../../../tests/win32/probe.sh" "$1" "$3"
+program=$2
 # One folder of screenshots for each locale the test runs in.
-output=$3/${LANG:-C}
+output=$4/${LANG:-C}
 mkdir -p "$output"
-caption="来年を求めるプログラム"
 resolution_key='HKCU\Control Panel\Desktop'
 
-get() { wine_run "$probe_program" get "$caption" "$1" 2>/dev/null; }
 set_resolution() {
   wine_run reg add "$resolution_key" /v LogPixels /t REG_DWORD /d "$1" /f \
     >/dev/null 2>&1
@@ -61,8 +54,6 @@ for resolution in 144 192; do
   check "the focused upper box is scrolled into view" test "$top" -ge 0
   import -window root "$output/window_${resolution}dpi.png"
   xdotool key alt+F4
-  status=0
-  wait "$pid" || status=$?
-  check "closing ends with 0" equals "$status" 0
+  check "closing ends with 0" exits_with 0 "$pid"
 done
 finish_checks

@@ -12,26 +12,17 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-# Runs a Windows program in the prefix given first.
-prefix=$(realpath -m "$1")
-shift
-wine_run() { "$here/../../../tests/wine/run.sh" "$prefix" "$@"; }
-
-program=$1
-probe_program=$2
+source "$here/../../../tests/win32/probe.sh" "$1" "$3"
+program=$2
 # One folder of screenshots for each locale the test runs in.
-output=$3/${LANG:-C}
+output=$4/${LANG:-C}
 mkdir -p "$output"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-caption="来年を求めるプログラム"
 not_a_number="は整数ではありません."
 program_pid=
 window=
-
-probe() { wine_run "$probe_program" "$@" 2>/dev/null; }
-get() { probe get "$caption" "$1"; }
 
 # Waits until the form is in the foreground with a control focused, and
 # finds its X window.
@@ -52,21 +43,6 @@ start_program() {
   wine_run "${1:-$program}" >/dev/null 2>&1 &
   program_pid=$!
   wait_until_ready
-}
-
-# Waits for the program to exit and sets exit_status to its status.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    kill -KILL "$program_pid"
-    exit_status="still running"
-    return
-  fi
-  exit_status=0
-  wait "$program_pid" || exit_status=$?
 }
 
 key() { xdotool key --delay 30 "$@"; }
@@ -290,17 +266,15 @@ eventually 0 get box.count >/dev/null
 
 echo "== closing"
 key alt+F4
-wait_for_exit
 check "the window manager's close (Alt+F4) ends the program with 0" \
-  equals "$exit_status" 0
+  exits_with 0 "$program_pid"
 
 echo "== the end of the session"
 start_program || exit 1
 type_text 2026
 probe end-session "$caption"
-wait_for_exit
 check "logging off ends the program with 0, the boxes' text unsaved" \
-  equals "$exit_status" 0
+  exits_with 0 "$program_pid"
 
 echo "== the title of a renamed program"
 cp "$program" "$work/MY.TOOL.EXE"
@@ -313,20 +287,18 @@ check "an empty box is quoted as ''" equals "$(get box.text)" "'' $not_a_number"
 key Return
 eventually 0 get box.count >/dev/null
 key alt+F4
-wait_for_exit
-check "and ends with 0" equals "$exit_status" 0
+check "and ends with 0" exits_with 0 "$program_pid"
 
 echo "== show requests"
-wine_run "$probe_program" launch 3 "$program" >/dev/null 2>&1 &
+probe launch 3 "$program" >/dev/null 2>&1 &
 program_pid=$!
 wait_until_ready
 check "show request 3 opens the window maximised" eventually 1 get zoomed
 screenshot window_maximized.png
 key alt+F4
-wait_for_exit
-check "and closing it ends with 0" equals "$exit_status" 0
+check "and closing it ends with 0" exits_with 0 "$program_pid"
 
-wine_run "$probe_program" launch 7 "$program" >/dev/null 2>&1 &
+probe launch 7 "$program" >/dev/null 2>&1 &
 program_pid=$!
 check "show request 7 starts minimised" eventually 1 get iconic
 check "and not active" equals "$(get foreground)" 0
@@ -336,7 +308,6 @@ check "restoring it shows it normally" eventually 0 get iconic
 check "not maximised" equals "$(get zoomed)" 0
 check "with the focus in the upper box" eventually EditThisYear get focus
 key alt+F4
-wait_for_exit
-check "and closing it ends with 0" equals "$exit_status" 0
+check "and closing it ends with 0" exits_with 0 "$program_pid"
 
 finish_checks
