@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What Win32 needs to show the program's content, without any of the
 // program's own code: the bare window with the same three controls at the
 // same places, in the same font. Its button shows a standard error box owned

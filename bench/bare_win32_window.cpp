@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The floor for start-up under Wine: one plain Win32 top-level window of the
 // program's outer size and caption, with nothing in it.
 #include <windows.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Prints the size of each program stripped of its symbols and debugging
 # information, as it would ship, and the ratios of the sizes. Windows
 # executables are stripped with mingw-w64's tool; the files themselves are

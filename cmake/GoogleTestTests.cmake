@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 include(GoogleTest)
 
 # nextyear_add_gtest_tests(TARGET): registers the tests of a GoogleTest

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The Windows build runs its programs under Wine: CTest starts each through
 # tests/wine/run.sh, in a Wine prefix of this build tree's own. The tests
 # that need Wine share one wineserver, started before the first of them and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Cross-builds 64-bit Windows programs on Debian with mingw-w64. The -posix
 # flavour of the compilers has the standard library's threads (std::mutex,
 # which GoogleTest needs); the win32 flavour does not. Programs link the

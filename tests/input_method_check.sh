@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Starts an input method with Mozc, then the program, and types into it as a
 # Japanese user does: 半角/全角 (Zenkaku_Hankaku) switches Mozc on and off,
 # Space converts, Return commits. input_method_test.sh runs it, as a user

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Types Japanese into the built program through a real input method, as a
 # Japanese user does: ibus or fcitx5, each with Mozc, on a jp106 keyboard.
 # Run it inside x11_session.sh; input_method_check.sh makes the checks.

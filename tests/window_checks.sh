@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Shell functions for tests that drive the program's windows on an X server:
 # finding them by name and reading the boxes through the clipboard.
 

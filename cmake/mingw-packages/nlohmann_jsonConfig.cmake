@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The host's nlohmann JSON headers for a cross build: only the nlohmann
 # folder is put on the search path, through a link in the build tree, so
 # that none of the host's C library headers can shadow the target's.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The toolkit's side of the application object: the application's own
 // hidden window, the message loop and its end.
 #include <windows.h>

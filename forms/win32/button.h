@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The window of a push button: a system BUTTON control that a click, Space,
 // and Return or keypad Enter without Shift, Ctrl or Alt each click once. It
 // is never a window's default button, is framed as one while it has the

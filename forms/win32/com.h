@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // COM for the accessibility annotations of the controls, loaded with its
 // library the first time a client of assistive technology asks for them: a
 // program that none reads that way never loads it, which would cost every

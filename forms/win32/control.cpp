@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/win32/control.h"
 
 #include <commctrl.h>

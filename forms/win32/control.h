@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What the windows of every kind of control do alike: their name, their
 // place on the form's client area, their accessible name, whether they can
 // take the focus, and the keys of the message loop that are theirs. `Peer`

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/win32/edit.h"
 
 #include "forms/win32/form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The window of an edit box: a system EDIT control that scrolls long text
 // and sets no length limit. Its height follows its font, keyboard entry
 // selects its text, and Return goes to nobody. Placement and tab order are

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The modal error box: the system's message box with the stop icon and one
 // OK button, owned by the application's hidden window, over a program whose
 // every window is disabled while it is up.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The window of a form: a top-level window owned by the application's
 // window, whose client area scrolls when it is smaller than the controls'
 // extent, which keeps its outer size, remembers which control had the focus

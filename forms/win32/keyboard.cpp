@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/win32/keyboard.h"
 
 #include "forms/win32/control.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The keys that the message loop handles itself, before the focused window
 // sees them: the tab cycle of the forms and each control's own keys.
 #ifndef NEXTYEAR_FORMS_WIN32_KEYBOARD_H_

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The toolkit's side of the launcher's show request.
 #include "forms/show_request.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The toolkit's side of the application's title.
 #include "forms/widgetset.h"
 #include "forms/win32/widget.h"

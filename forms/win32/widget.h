@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The Win32 windows behind the layer's forms and controls, for the backend's
 // own code and for tests that drive the program through Win32: the text
 // conversions of the seam and the handles of the windows.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A test helper for Windows programs under Wine: it finds a window from
 // outside, as another program on the same desktop would, and prints the
 // state that a test checks, one command per run. `probe help` lists the

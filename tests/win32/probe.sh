@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Shell functions for tests that run Windows programs in a Wine prefix and
 # read their windows with the test helper probe.exe. Source checks.sh first.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Tries the test helper on the bare Win32 programs and on a standard message
 # box under Wine, driving them with xdotool as a user would; also checks the
 # prefix's code page and font replacements. Run it inside x11_session.sh.

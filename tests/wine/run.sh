@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Runs a Windows program under Wine in the given prefix, creating the prefix
 # first where there is none. The program replaces this script, so that its
 # process id and exit status are the program's.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+
 # Starts or ends the one wineserver that a whole run of tests or benchmarks
 # shares. Started once, it keeps Wine's desktop and services warm between
 # programs instead of starting them again for each.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Shell functions for running Windows programs under Wine in a prefix of the
 # build's own: nothing is read from or written to the user's ~/.wine, and
 # the prefix is made the same way on every machine.
