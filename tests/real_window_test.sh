@@ -9,6 +9,7 @@
 # Usage: real_window_test.sh PROGRAM OUTPUT_FOLDER
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/window_checks.sh"
 
 program=$1
 output=$2
@@ -17,27 +18,6 @@ mkdir -p "$output"
 caption="来年を求めるプログラム"
 title="Nextyear"
 program_pid=
-
-
-
-# Waits for a visible window whose name is exactly $1 and prints its id.
-wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-wait_until_gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Waits for the program to exit and sets exit_status to its status.
 wait_for_exit() {
@@ -75,9 +55,6 @@ outer_size() {
   echo "$((width + left + right))x$((height + top + bottom))"
 }
 
-clipboard() { xclip -selection clipboard -o 2>/dev/null; }
-
-set_clipboard() { printf '%s' "$1" | xclip -selection clipboard -i; }
 
 # From the button, selects the whole of the lower box and copies it.
 copy_lower_box() {
