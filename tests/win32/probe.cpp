@@ -638,11 +638,16 @@ int Launch(const Arguments& arguments) {
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
+  // The program writes where the probe writes: without handles of its own,
+  // what it says may be lost under Wine.
+  startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
   startup.wShowWindow = static_cast<WORD>(show);
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(arguments[1].c_str(), command_line.data(), nullptr,
-                      nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      nullptr, TRUE, 0, nullptr, nullptr, &startup,
                       &process)) {
     Fail(L"cannot start " + arguments[1]);
   }
