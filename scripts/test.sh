@@ -19,4 +19,3 @@ for preset in default sanitize fuzz windows; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
-

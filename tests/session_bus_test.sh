@@ -9,6 +9,7 @@
 # Usage: session_bus_test.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/window_checks.sh"
 
 program=$1
 caption="来年を求めるプログラム"
@@ -49,7 +50,7 @@ stop_program() {
 check "the window appears without a session bus" start_program
 # The error box too reaches assistive technology.
 xdotool key Tab Tab Return
-xdotool search --sync --onlyvisible --name '^Nextyear$' >/dev/null 2>&1
+wait_for_window Nextyear >/dev/null
 stop_program
 check "nothing started by the program is left running" \
   eventually "" started_here

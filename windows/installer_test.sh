@@ -14,6 +14,12 @@ source "$here/../tests/win32/probe.sh" "$1" "$3"
 installer=$2
 folder="$prefix/drive_c/Program Files/Nextyear"
 entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$caption.lnk"
+# A failed run leaves neither the program running nor it installed in the
+# prefix that later runs share.
+program=
+trap 'kill $program 2>/dev/null
+      [[ -e $folder/Uninstall.exe ]] &&
+        wine_run "C:\\Program Files\\Nextyear\\Uninstall.exe" /S >/dev/null 2>&1' EXIT
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nextyear'
 
 listed() {
@@ -30,8 +36,8 @@ check "with its README and licence" test -f "$folder/README.md" -a -f "$folder/L
 check "the Start menu has its entry, named $caption" test -f "$entry"
 check "the installed programs list it, with its silent uninstaller" listed
 
-wine_run 'C:\Program Files\Nextyear\Nextyear.exe' >/dev/null 2>&1 &
-program=$!
+wine_start 'C:\Program Files\Nextyear\Nextyear.exe'
+program=$started_pid
 check "the installed program starts with the focus in the upper box" \
   eventually EditThisYear get focus
 check "in the foreground" eventually 1 get foreground

@@ -124,14 +124,14 @@ program=
 
 # Show requests, as a launcher passes them.
 bare=$(windows_path "$window_program")
-probe launch 3 "$bare" &
-launcher=$!
+wine_start "$probe_program" launch 3 "$bare"
+launcher=$started_pid
 check "show request 3 maximises" \
   eventually "enabled=1 visible=1 iconic=0 zoomed=1 foreground=1 active=1" probe state BareWin32Window
 xdotool key alt+F4
 check "the maximised program ends with 0" exits_with 0 "$launcher"
-probe launch 7 "$bare" &
-launcher=$!
+wine_start "$probe_program" launch 7 "$bare"
+launcher=$started_pid
 check "show request 7 minimises without activating" \
   eventually "enabled=1 visible=1 iconic=1 zoomed=0 foreground=0 active=0" probe state BareWin32Window
 xdotool search --name "^$caption\$" windowactivate --sync 2>/dev/null

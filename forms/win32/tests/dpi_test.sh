@@ -25,7 +25,8 @@ set_resolution() {
 restore_resolution() {
   wine_run reg delete "$resolution_key" /v LogPixels /f >/dev/null 2>&1
 }
-trap restore_resolution EXIT
+pid=
+trap 'kill $pid 2>/dev/null; restore_resolution' EXIT
 
 # Prints a control's size: WIDTH,HEIGHT.
 size_of() { get "$1.bounds" | cut -d, -f3,4; }
@@ -39,8 +40,8 @@ declare -A scaled=(
 for resolution in 144 192; do
   echo "== $resolution pixels per inch"
   set_resolution "$resolution"
-  wine_run "$program" >/dev/null 2>&1 &
-  pid=$!
+  wine_start "$program"
+  pid=$started_pid
   check "the window starts with the focus in the upper box" \
     eventually EditThisYear get focus
   for expected in ${scaled[$resolution]}; do

@@ -18,7 +18,8 @@ program=$2
 output=$4/${LANG:-C}
 mkdir -p "$output"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+program_pid=
+trap 'kill $program_pid 2>/dev/null; rm -rf "$work"' EXIT
 
 not_a_number="は整数ではありません."
 program_pid=
@@ -40,8 +41,8 @@ wait_until_ready() {
 
 # start_program [EXECUTABLE]: starts the program (by default PROGRAM).
 start_program() {
-  wine_run "${1:-$program}" >/dev/null 2>&1 &
-  program_pid=$!
+  wine_start "${1:-$program}"
+  program_pid=$started_pid
   wait_until_ready
 }
 
@@ -290,16 +291,16 @@ key alt+F4
 check "and ends with 0" exits_with 0 "$program_pid"
 
 echo "== show requests"
-probe launch 3 "$program" >/dev/null 2>&1 &
-program_pid=$!
+wine_start "$probe_program" launch 3 "$program"
+program_pid=$started_pid
 wait_until_ready
 check "show request 3 opens the window maximised" eventually 1 get zoomed
 screenshot window_maximized.png
 key alt+F4
 check "and closing it ends with 0" exits_with 0 "$program_pid"
 
-probe launch 7 "$program" >/dev/null 2>&1 &
-program_pid=$!
+wine_start "$probe_program" launch 7 "$program"
+program_pid=$started_pid
 check "show request 7 starts minimised" eventually 1 get iconic
 check "and not active" equals "$(get foreground)" 0
 window=$(xdotool search --name "^$caption\$" | head -n 1)
