@@ -3,6 +3,7 @@
 #include "forms/application.h"
 
 #include <exception>
+#include <optional>
 
 #include "forms/exception_message.h"
 #include "forms/form_description.h"
@@ -24,8 +25,8 @@ TApplication* const Application = &the_application;
 TApplication::~TApplication() {
   // Reached with the toolkit still running only when something called exit()
   // from inside the event loop, as a toolkit may do when the connection to
-  // the display breaks. The toolkit's own globals may be gone by now, so nothing of it is
-  // touched: the process is ending and takes it all.
+  // the display breaks. The toolkit's own globals may be gone by now, so
+  // nothing of it is touched: the process is ending and takes it all.
   if (!started_) return;
   for (auto& form : forms_) static_cast<void>(form.release());
   widgetset::AbandonToolkit();
@@ -62,7 +63,10 @@ int TApplication::Run() {
   int exit_code = 1;
   if (main_form_ && !creation_failed_) {
     main_form_->Show(widgetset::LauncherShowRequest());
-    exit_code = widgetset::RunEventLoop();
+    const std::optional<int> ended = widgetset::RunEventLoop();
+    // The host's loop goes on running the forms after this returns.
+    if (!ended) return 0;
+    exit_code = *ended;
   }
   Finish();
   return exit_code;

@@ -41,6 +41,9 @@ packages=(
   # anti-aliased text, input, screen geometry, monitors, cursors.
   libxrender1 libxi6 libxrandr2 libxinerama1 libxcursor1 libxcomposite1
   libxfixes3
+  # The browser edition: Emscripten to build it, and the browser its tests
+  # drive headless (they bring no browser of their own).
+  emscripten chromium
 )
 missing=()
 for package in "${packages[@]}"; do

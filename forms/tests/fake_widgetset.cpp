@@ -49,6 +49,7 @@ class FakeButton : public FakeControl<ButtonPeer> {
 }  // namespace
 
 int text_height = 12;
+std::optional<int> event_loop_result = 0;
 std::vector<ShownBox> shown_boxes;
 std::string executable_path = "/usr/bin/Nextyear";
 
@@ -76,7 +77,7 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton&, FormPeer&) {
 
 void StartToolkit() {}
 void SetApplicationTitle(const std::string&) {}
-int RunEventLoop() { return 0; }
+std::optional<int> RunEventLoop() { return fake::event_loop_result; }
 void EndEventLoop(int) {}
 void StopToolkit() {}
 void AbandonToolkit() {}
