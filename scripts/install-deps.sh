@@ -53,7 +53,21 @@ done
 japanese_locale() {
   locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'
 }
-[[ ${#missing[@]} -eq 0 ]] && japanese_locale && exit 0
+# The browser tests' packages from npm, exactly as their lock file pins
+# them, beside the tests; they bring no browser of their own. A copy of the
+# lock file in node_modules says which lock the installation followed.
+web_tests=$(dirname "$0")/../forms/web/tests
+web_packages_current() {
+  cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
+}
+install_web_packages() {
+  web_packages_current && return
+  echo "install-deps: installing the browser tests' npm packages"
+  npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error
+  cp "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
+}
+
+[[ ${#missing[@]} -eq 0 ]] && japanese_locale && install_web_packages && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
@@ -78,3 +92,4 @@ if ! japanese_locale; then
     echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
   "${as_root[@]}" locale-gen
 fi
+install_web_packages

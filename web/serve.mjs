@@ -48,7 +48,7 @@ export function serve(root, port = 0) {
       return;
     }
     response.writeHead(200, {
-      "Content-Type": types[extname(file)] ?? "application/octet-stream",
+      "Content-Type": types[extname(file).toLowerCase()] ?? "application/octet-stream",
       "Content-Length": found.size,
       "Cache-Control": "no-cache",
       "X-Content-Type-Options": "nosniff",

@@ -35,11 +35,15 @@ ButtonElement::ButtonElement(TButton& owner)
   // The browser clicks a button for the left mouse button and for Space;
   // Return is handled below, where its modifiers are known.
   listeners_.Add(Element(), "click", [this](val) { owner_.Click(); });
-  listeners_.Add(Element(), "mousedown", [](val event) {
-    if (event["button"].as<int>() != kLeftMouseButton) {
-      event.call<void>("preventDefault");
-    }
-  });
+  // Another mouse button neither focuses the button nor, where the middle
+  // one pastes on release, touches the selection of the focused box.
+  for (const char* type : {"mousedown", "mouseup", "auxclick"}) {
+    listeners_.Add(Element(), type, [](val event) {
+      if (event["button"].as<int>() != kLeftMouseButton) {
+        event.call<void>("preventDefault");
+      }
+    });
+  }
   listeners_.Add(Element(), "keydown", [this](val event) { KeyDown(event); });
 }
 
@@ -51,7 +55,10 @@ void ButtonElement::KeyDown(const val& event) {
   const KeyPress press = KeyPressOf(event);
   if (press.composing) return;
   const bool held = press.shift || press.control || press.alt || press.meta;
-  if (press.key == "Enter") {
+  // One press of Return or Space alone, not the auto-repeat, is one click;
+  // the browser's own click on Space's release, with or without modifiers,
+  // never comes.
+  if (press.key == "Enter" || press.key == " ") {
     event.call<void>("preventDefault");
     if (!held && !press.repeat) owner_.Click();
     return;

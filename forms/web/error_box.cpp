@@ -48,17 +48,24 @@ class ErrorBox {
     dialog_.call<void>("append", caption_, body, buttons);
     Document()["body"].call<void>("append", dialog_);
 
-    listeners_.Add(ok_, "click", [this](val) { dialog_.call<void>("close"); });
+    listeners_.Add(ok_, "click", [this](val) { Close(); });
+    // Escape: closed here rather than by the browser, whose close event
+    // would give the focus back only after keys that followed.
+    listeners_.Add(dialog_, "cancel", [this](val event) {
+      event.call<void>("preventDefault");
+      Close();
+    });
+    // A press anywhere but on OK, on the box or on the inert page around
+    // it, leaves the focus on OK.
+    listeners_.Add(dialog_, "mousedown", [this](val event) {
+      if (!event["target"].strictlyEquals(ok_)) {
+        event.call<void>("preventDefault");
+      }
+    });
     // The box holds one control: Tab keeps the focus on it rather than
     // leaving for the browser's own controls.
     listeners_.Add(dialog_, "keydown", [](val event) {
       if (KeyPressOf(event).key == "Tab") event.call<void>("preventDefault");
-    });
-    listeners_.Add(dialog_, "close", [this](val) {
-      if (!previous_focus_.isNull() && !previous_focus_.isUndefined()) {
-        previous_focus_.call<void>("focus");
-      }
-      previous_focus_ = val::null();
     });
   }
 
@@ -71,6 +78,15 @@ class ErrorBox {
   }
 
  private:
+  // Closes the box and gives the focus back at once.
+  void Close() {
+    dialog_.call<void>("close");
+    if (!previous_focus_.isNull() && !previous_focus_.isUndefined()) {
+      previous_focus_.call<void>("focus");
+    }
+    previous_focus_ = val::null();
+  }
+
   val dialog_;
   val caption_;
   val message_;

@@ -46,15 +46,27 @@ std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner) {
 }  // namespace widgetset
 
 FormElement::FormElement(TForm& owner)
-    : owner_(owner), element_(CreateElement("main")) {
+    : owner_(owner),
+      element_(CreateElement("main")),
+      caption_(CreateElement("h1")),
+      client_(CreateElement("div")) {
   element_.set("className", val("forms-form"));
   element_.set("hidden", true);
+  caption_.set("className", val("forms-caption"));
+  caption_.set("id", val("forms-caption"));
+  element_.call<void>("setAttribute", val("aria-labelledby"),
+                      val("forms-caption"));
+  client_.set("className", val("forms-client"));
+  element_.call<void>("append", caption_, client_);
   Document()["body"].call<void>("append", element_);
   listeners_.Add(element_, "keydown", [this](val event) { KeyDown(event); });
   // A press on the form itself, not on a control, takes the focus nowhere,
   // as on a desktop window.
-  listeners_.Add(element_, "mousedown", [this](val event) {
-    if (event["target"].strictlyEquals(element_)) {
+  listeners_.Add(element_, "mousedown", [](val event) {
+    const val target = event["target"];
+    if (!target.instanceof
+        (val::global("HTMLInputElement")) && !target.instanceof
+        (val::global("HTMLButtonElement"))) {
       event.call<void>("preventDefault");
     }
   });
@@ -63,7 +75,7 @@ FormElement::FormElement(TForm& owner)
 FormElement::~FormElement() { element_.call<void>("remove"); }
 
 void FormElement::Place(const val& control) {
-  element_.call<void>("append", control);
+  client_.call<void>("append", control);
 }
 
 void FormElement::SetName(std::string_view name) {
@@ -72,8 +84,7 @@ void FormElement::SetName(std::string_view name) {
 
 void FormElement::SetCaption(std::string_view caption) {
   Document().set("title", std::string(caption));
-  element_.call<void>("setAttribute", val("aria-label"),
-                      val(std::string(caption)));
+  caption_.set("textContent", std::string(caption));
 }
 
 // The page has one place for the form; the browser positions the page.
@@ -81,13 +92,13 @@ void FormElement::Move(Point) {}
 
 // A page has no frame: the client area takes the whole outer size.
 void FormElement::SetOuterSize(Size size) {
-  val style = element_["style"];
+  val style = client_["style"];
   style.set("width", Pixels(size.width));
   style.set("height", Pixels(size.height));
 }
 
 void FormElement::SetColour(SystemColour colour) {
-  element_["style"].set("backgroundColor", val(CssColour(colour)));
+  client_["style"].set("backgroundColor", val(CssColour(colour)));
 }
 
 void FormElement::SetFont(const Font& font) {
@@ -97,7 +108,7 @@ void FormElement::SetFont(const Font& font) {
     families += ", var(--forms-shift-jis-fallbacks)";
   }
   families += ", sans-serif";
-  val style = element_["style"];
+  val style = client_["style"];
   style.set("fontFamily", families);
   style.set("fontSize", Pixels(font.height));
   style.set("fontWeight", val(font.bold ? "bold" : "normal"));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// The window of a form: the page's <main>, at the form's size in CSS pixels,
-// with the controls placed on it in tab order. It keeps the focus inside the
+// The window of a form: the page's <main>, its caption bar a heading over
+// the client area, which has the form's size in CSS pixels and holds the
+// controls in tab order. It keeps the focus inside the
 // form: Tab and Shift+Tab go round the form's cycle, never out to the
 // browser, and a press on the form's background leaves the focus where it
 // is. The cycle itself and what closing means are the form's.
@@ -42,6 +43,8 @@ class FormElement : public FormPeer {
 
   TForm& owner_;
   val element_;
+  val caption_;
+  val client_;
   int text_height_ = 0;
   Listeners listeners_;
 };
