@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   # Building.
   cmake ninja-build g++ pkg-config libxcb1-dev
-  qt6-base-dev qt6-qpa-plugins qt6-wayland nlohmann-json3-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland
   # Tests, benchmarks and the fuzzer.
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libx11-dev
   # The real-window tests and screenshots.
