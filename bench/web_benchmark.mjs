@@ -56,33 +56,44 @@ async function transfer(browser, server) {
 }
 
 // Milliseconds from the start of navigation until the upper box has the
-// focus, in a context of its own, with nothing cached.
-async function startOnce(browser, address) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+// focus and the frame that shows it has been drawn, in a browser of its
+// own, with nothing cached: the task posted from the frame's callback runs
+// once the frame is done.
+async function startOnce(address) {
+  const browser = await launchBrowser();
+  const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
     document.addEventListener("focusin", () => {
-      window.readyAt ??= performance.now();
+      if (window.focusedOnce) return;
+      window.focusedOnce = true;
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          window.readyAt = performance.now();
+        };
+        channel.port2.postMessage(null);
+      });
     }, true);
   });
   await page.goto(address, {waitUntil: "load"});
   await waitUntilReady(page);
+  await page.waitForFunction(() => window.readyAt !== undefined);
   const milliseconds = await page.evaluate(() => window.readyAt);
-  await context.close();
+  await browser.close();
   return milliseconds;
 }
 
-async function startup(browser, server, bare, runs) {
+async function startup(server, bare, runs) {
   const pages = [
     {name: "program", address: `${server.url}Nextyear.html`, times: []},
     {name: "bare-html", address: `${bare.url}controls.html`, times: []},
   ];
   for (let run = 0; run < runs; ++run) {
     const order = run % 2 ? [...pages].reverse() : pages;
-    for (const page of order) page.times.push(await startOnce(browser, page.address));
+    for (const page of order) page.times.push(await startOnce(page.address));
   }
   for (const page of pages) {
-    console.log(`${page.name.padEnd(10)} ready for typing: median ${median(page.times).toFixed(1)} ms over ${runs}`);
+    console.log(`${page.name.padEnd(10)} ready for typing, drawn: median ${median(page.times).toFixed(1)} ms over ${runs}`);
   }
   console.log(`ratios:\nprogram / bare-html ready ${(median(pages[0].times) / median(pages[1].times)).toFixed(2)}x`);
 }
@@ -127,7 +138,7 @@ try {
   } else if (what === "startup") {
     const bare = await startServer(join(here, "bare_web"));
     try {
-      await startup(browser, server, bare, Number(runs ?? 15));
+      await startup(server, bare, Number(runs ?? 15));
     } finally {
       await bare.stop();
     }
