@@ -3,13 +3,22 @@
 # Puts the page's static files beside the program's JavaScript and
 # WebAssembly in DIST, and writes the service worker that keeps them all,
 # with a cache named after their contents. Run as cmake -P with DIST,
-# SOURCE (this folder), FILES (the other files to copy, separated by |) and
-# PROGRAM (the program's base name).
+# SOURCE (this folder), STYLESHEETS (the backend's, then the page's own:
+# one file for the page to load, PROGRAM.css), FILES (the other files to
+# copy) and PROGRAM (the program's base name); lists separated by |.
 string(REPLACE "|" ";" files "${FILES}")
+string(REPLACE "|" ";" stylesheets "${STYLESHEETS}")
 list(APPEND files
-  ${SOURCE}/Nextyear.html ${SOURCE}/index.html ${SOURCE}/page.css
-  ${SOURCE}/start.js ${SOURCE}/manifest.webmanifest)
-set(kept ${PROGRAM}.js ${PROGRAM}.wasm)
+  ${SOURCE}/Nextyear.html ${SOURCE}/index.html ${SOURCE}/start.js
+  ${SOURCE}/manifest.webmanifest)
+set(kept ${PROGRAM}.js ${PROGRAM}.wasm ${PROGRAM}.css)
+
+set(style "")
+foreach(stylesheet IN LISTS stylesheets)
+  file(READ ${stylesheet} text)
+  string(APPEND style "${text}")
+endforeach()
+file(CONFIGURE OUTPUT ${DIST}/${PROGRAM}.css CONTENT "${style}" @ONLY)
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME)
   if(name STREQUAL "mainicon.png")
