@@ -107,6 +107,49 @@ describe("the window", () => {
   });
 });
 
+describe("the controls", () => {
+  test("have the accessible names of the description", async () => {
+    const {page} = await openPage(shared.browser, `${shared.server.url}Nextyear.html`);
+    const tree = await page.accessibility.snapshot({interestingOnly: true});
+    const named = [];
+    const walk = (node) => {
+      if (["textbox", "button"].includes(node.role)) named.push([node.role, node.name]);
+      (node.children ?? []).forEach(walk);
+    };
+    walk(tree);
+    const described = form.components.map(({class: kind, properties: p}) =>
+      [kind === "TButton" ? "button" : "textbox", p.AccessibleName ?? p.Caption]);
+    assert.deepEqual(named, described);
+    await page.close();
+  });
+
+  test("frame the button as the default one while it has the focus", async () => {
+    const {page} = await openPage(shared.browser, `${shared.server.url}Nextyear.html`);
+    const frame = () => page.$eval("#ButtonNext", (button) => getComputedStyle(button).borderTopWidth);
+    const plain = await frame();
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    const framed = await frame();
+    await page.keyboard.press("Tab");
+    assert.deepEqual([plain, framed, await frame()], ["1px", "2px", "1px"]);
+    await page.close();
+  });
+
+  test("leave the lower box alone for the same text and show a new one from its start", async () => {
+    const {page} = await activated("2026");
+    const lower = () => page.$eval("#EditNextYear", (box) =>
+      [box.value, box.selectionStart, box.selectionEnd, box.scrollLeft]);
+    await page.$eval("#EditNextYear", (box) => box.setSelectionRange(2, 4));
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await lower(), ["来年は2027年です。", 2, 4, 0], "the same text");
+    await page.$eval("#EditThisYear", (box) => { box.value = "-2147483647"; });
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await lower(), ["来年は-2147483646年です。", 0, 0, 0], "a new text");
+    await page.close();
+  });
+});
+
 describe("the error box", () => {
   test("is a modal alert dialog captioned with the title, OK focused", async () => {
     const {page, problems} = await activated("abc");
