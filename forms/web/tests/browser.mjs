@@ -36,7 +36,8 @@ function chromiumPath() {
 }
 
 export async function launchBrowser() {
-  const args = ["--lang=ja", "--window-size=800,600"];
+  // A container's small /dev/shm would make the browser's renderers crash.
+  const args = ["--lang=ja", "--window-size=800,600", "--disable-dev-shm-usage"];
   // Chromium's sandbox refuses to start as root, as CI runs.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return puppeteer.launch({
