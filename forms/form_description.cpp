@@ -122,9 +122,16 @@ class Reader {
   }
 
   void ReadFont(const DescribedObject& properties) {
-    properties.ExpectOnly({"Name", "Charset", "Height", "Color", "Style"});
+    properties.ExpectOnly(
+        {"Name", "Fallbacks", "Charset", "Height", "Color", "Style"});
     Font font;
     font.face = properties.String("Name");
+    for (const JsonValue& fallback : properties.Array("Fallbacks")) {
+      if (fallback.kind != JsonValue::Kind::String) {
+        failure_.At(fallback.line, "a font fallback is not a face's name");
+      }
+      font.fallbacks.push_back(fallback.string);
+    }
     const std::string charset = properties.String("Charset");
     const auto found = kCharsets.find(charset);
     if (found == kCharsets.end()) {
