@@ -3,7 +3,6 @@
 #include "forms/application_description.h"
 
 #include "forms/described_object.h"
-#include "forms/json_document.h"
 #include "forms/resources.h"
 
 namespace forms {
@@ -11,13 +10,7 @@ namespace forms {
 ApplicationDescription ReadApplicationDescription(std::string_view description,
                                                   const std::string& source) {
   const DescriptionFailure failure(source);
-  JsonValue document;
-  try {
-    document = ParseJson(description);
-  } catch (const JsonSyntaxError& error) {
-    failure.At(error.Line(), error.Column(),
-               std::string("not valid JSON: ") + error.what());
-  }
+  const JsonValue document = ParseDescription(description, failure);
   const DescribedObject properties(document, "the application", failure);
   properties.ExpectOnly({"ExecutableName", "UnknownExceptionMessage"});
   return {properties.String("ExecutableName"),

@@ -43,13 +43,7 @@ class Reader {
         binding_(form, form_class) {}
 
   void Read(std::string_view description) {
-    JsonValue document;
-    try {
-      document = ParseJson(description);
-    } catch (const JsonSyntaxError& error) {
-      failure_.At(error.Line(), error.Column(),
-                  std::string("not valid JSON: ") + error.what());
-    }
+    const JsonValue document = ParseDescription(description, failure_);
     if (document.kind != JsonValue::Kind::Object) {
       failure_.At(document.line, "not a JSON object");
     }
