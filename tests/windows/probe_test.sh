@@ -9,7 +9,7 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/../checks.sh"
-source "$here/../wine/wine_env.sh"
+source "$here/wine_env.sh"
 source "$here/probe.sh" "$1" "$2"
 window_program=$3 controls_program=$4
 

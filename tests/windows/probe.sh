@@ -13,14 +13,14 @@ probe_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$probe_helpers/../window_checks.sh"
 
 # wine_run PROGRAM [ARGUMENT...]: runs a Windows program in the prefix.
-wine_run() { "$probe_helpers/../wine/run.sh" "$prefix" "$@"; }
+wine_run() { "$probe_helpers/run.sh" "$prefix" "$@"; }
 
 # wine_start PROGRAM [ARGUMENT...]: starts a Windows program in the prefix in
 # the background, its output discarded, and sets started_pid to its process
 # (wine_run with & would give the id of a subshell instead, which a kill
 # leaves the program running under).
 wine_start() {
-  "$probe_helpers/../wine/run.sh" "$prefix" "$@" >/dev/null 2>&1 &
+  "$probe_helpers/run.sh" "$prefix" "$@" >/dev/null 2>&1 &
   started_pid=$!
 }
 
