@@ -15,15 +15,6 @@ program_pid=
 trap 'kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp "$1" "$work/.hidden"
 
-# other_window WINDOW: prints the id of a visible window of the program other
-# than WINDOW; fails while there is none.
-other_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-    [[ $id != "$1" ]] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 
 # The window's name as the window manager reads it, new style and old, one
 # line each.
@@ -40,7 +31,8 @@ check "the window's caption has nothing added" equals "$(names "$window")" \
 xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key Tab Tab Return
 box=
-wait_until 10 other_window "$window" && box=$(other_window "$window")
+wait_until 10 window_of "$program_pid" "$window" &&
+  box=$(window_of "$program_pid" "$window")
 check "the button brings up the error box" test -n "$box"
 check "the error box's caption is empty" equals "$(names "$box")" ""
 

@@ -17,6 +17,16 @@ find_window() {
   [[ -n $id ]] && echo "$id"
 }
 
+# window_of PID [EXCEPT]: prints the id of a visible window of the process
+# PID other than the window EXCEPT; fails while there is none.
+window_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [[ $id != "${2:-}" ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 # wait_for_window NAME: waits up to 10 seconds for a visible window named
 # exactly NAME and prints its id.
 wait_for_window() { wait_until 10 find_window "$1" && find_window "$1"; }

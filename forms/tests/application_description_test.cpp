@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
 
-// Reading what a program tells the layer of itself.
+// Reading what a program tells the layer of itself, and the application
+// object using it.
 #include "forms/application_description.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "forms/application.h"
 #include "forms/form_description.h"
+#include "forms/resources.h"
+#include "forms/tests/fake_widgetset.h"
 
 namespace {
+
+// The description of the program these tests are.
+const forms::ResourceRegistration kDescription(
+    forms::kApplicationDescription,
+    R"({"ExecutableName": "Sample.exe", "UnknownExceptionMessage": "unknown"})");
 
 TEST(ApplicationDescription, ReadsBothTexts) {
   const forms::ApplicationDescription description =
@@ -50,6 +59,23 @@ TEST(ApplicationDescription, RejectsWhatItDoesNotKnow) {
           << test.rule << ": " << error.what();
     }
   }
+}
+
+TEST(TApplication, UsesTheDescriptionWhereTheSystemCannotTell) {
+  const std::string path = forms::fake::executable_path;
+  forms::fake::executable_path = "";
+  forms::Application->Initialize();
+  forms::fake::executable_path = path;
+  EXPECT_EQ(forms::Application->Title(), "Sample");
+
+  forms::fake::shown_boxes.clear();
+  try {
+    throw 42;
+  } catch (...) {
+    forms::Application->HandleException();
+  }
+  ASSERT_EQ(forms::fake::shown_boxes.size(), 1u);
+  EXPECT_EQ(forms::fake::shown_boxes[0].message, "unknown.");
 }
 
 }  // namespace
