@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "forms/platform.h"
 #include "forms/platform/posix/termination_signals.h"
@@ -38,7 +39,6 @@ char* toolkit_argv[] = {nullptr, nullptr};
 // Plain pointers, deleted by StopToolkit: the process may end from inside
 // the event loop, and static destructors must then leave Qt alone.
 QApplication* toolkit = nullptr;
-platform::TerminationSignals* termination_signals = nullptr;
 QSocketNotifier* termination_notifier = nullptr;
 
 // Whether Qt would find no display at all: no platform asked for by name,
@@ -83,15 +83,19 @@ void KeepSessionBusFromStarting() {
 // included, once the event being handled is done, with exit code 0: exit()
 // rather than quit(), which asks the windows, which may refuse, and would
 // let an open modal box return as if OK had been pressed.
+// The notifier is the application object's child, and its connection holds
+// the handlers: they go with it, and so with the toolkit, however that ends.
 void EndEventLoopOnTerminationSignals() {
-  termination_signals = new platform::TerminationSignals;
-  if (termination_signals->Descriptor() < 0) return;
-  termination_notifier = new QSocketNotifier(termination_signals->Descriptor(),
-                                             QSocketNotifier::Read);
-  QObject::connect(termination_notifier, &QSocketNotifier::activated, [] {
-    termination_signals->Acknowledge();
-    QCoreApplication::exit(0);
-  });
+  if (termination_notifier) return;
+  auto handlers = std::make_shared<platform::TerminationSignals>();
+  if (handlers->Descriptor() < 0) return;
+  termination_notifier =
+      new QSocketNotifier(handlers->Descriptor(), QSocketNotifier::Read, qApp);
+  QObject::connect(termination_notifier, &QSocketNotifier::activated,
+                   termination_notifier, [handlers] {
+                     handlers->Acknowledge();
+                     QCoreApplication::exit(0);
+                   });
 }
 
 }  // namespace
@@ -157,15 +161,12 @@ void EndEventLoop(int exit_code) { QCoreApplication::exit(exit_code); }
 void StopToolkit() {
   delete termination_notifier;
   termination_notifier = nullptr;
-  delete termination_signals;
-  termination_signals = nullptr;
   delete toolkit;
   toolkit = nullptr;
 }
 
 void AbandonToolkit() {
   termination_notifier = nullptr;
-  termination_signals = nullptr;
   toolkit = nullptr;
 }
 
