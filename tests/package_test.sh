@@ -55,6 +55,26 @@ undeclared_packages() {
 }
 check "depends on the package of every library the program links" \
   equals "$(undeclared_packages)" ""
+
+# The faces the window falls back on where its design face is missing, as
+# its form description lists them.
+fallback_faces() {
+  python3 -c 'import json, sys
+print("\n".join(json.load(open(sys.argv[1]))["properties"]["Font"]["Fallbacks"]))' \
+    "$source_tree/ui/form_next_year.json"
+}
+# Prints each font package that Depends offers, is installed here and holds
+# one of those faces.
+font_packages_with_a_fallback_face() {
+  local package
+  for package in $(tr ',|' '\n\n' <<<"$depends" | awk '$1 ~ /^fonts-/ {print $1}'); do
+    dpkg -L "$package" 2>/dev/null | grep -E '\.(ttf|otf|ttc)$' |
+      xargs -r -n 1 fc-scan --format '%{family}\n' | tr ',' '\n' |
+      grep -qxFf <(fallback_faces) && echo "$package"
+  done
+}
+check "a font package it depends on holds a face the window falls back on" \
+  test -n "$(font_packages_with_a_fallback_face)"
 share=$work/root/usr/share
 metainfo=$share/metainfo/org.nextyear.nextyear.metainfo.xml
 for file in usr/bin/Nextyear usr/share/applications/Nextyear.desktop \
