@@ -43,13 +43,7 @@ class Reader {
         binding_(form, form_class) {}
 
   void Read(std::string_view description) {
-    JsonValue document;
-    try {
-      document = ParseJson(description);
-    } catch (const JsonSyntaxError& error) {
-      failure_.At(error.Line(), error.Column(),
-                  std::string("not valid JSON: ") + error.what());
-    }
+    const JsonValue document = ParseDescription(description, failure_);
     if (document.kind != JsonValue::Kind::Object) {
       failure_.At(document.line, "not a JSON object");
     }
@@ -122,9 +116,16 @@ class Reader {
   }
 
   void ReadFont(const DescribedObject& properties) {
-    properties.ExpectOnly({"Name", "Charset", "Height", "Color", "Style"});
+    properties.ExpectOnly(
+        {"Name", "Fallbacks", "Charset", "Height", "Color", "Style"});
     Font font;
     font.face = properties.String("Name");
+    for (const JsonValue& fallback : properties.Array("Fallbacks")) {
+      if (fallback.kind != JsonValue::Kind::String) {
+        failure_.At(fallback.line, "a font fallback is not a face's name");
+      }
+      font.fallbacks.push_back(fallback.string);
+    }
     const std::string charset = properties.String("Charset");
     const auto found = kCharsets.find(charset);
     if (found == kCharsets.end()) {

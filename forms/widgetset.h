@@ -6,7 +6,8 @@
 // toolkit's windows and controls, and the free functions below. The layer's
 // classes own their peers and tell them what to show; the peers call back
 // into their owners for what the user does (a click, a close, a key that
-// moves the focus).
+// moves the focus). What the operating system provides, whatever the
+// toolkit, is platform.h's.
 #ifndef NEXTYEAR_FORMS_WIDGETSET_H_
 #define NEXTYEAR_FORMS_WIDGETSET_H_
 
@@ -26,12 +27,14 @@ class TForm;
 // The system colours a description may name.
 enum class SystemColour { ButtonFace, ButtonText, Window, WindowText };
 
-// The character set a font is designed for; a backend that lacks the face
-// falls back to one of its faces for that script.
+// The character set a font is designed for.
 enum class Charset { Default, Ansi, ShiftJis };
 
 struct Font {
   std::string face;
+  // Faces to use in its place, in order of preference, where the system
+  // lacks `face` (for `charset`); the toolkit's own choice after them.
+  std::vector<std::string> fallbacks;
   Charset charset = Charset::Default;
   // The character height in pixels, internal leading excluded.
   int height = 0;
@@ -146,18 +149,6 @@ void AbandonToolkit();
 // button. First releases a mouse capture; afterwards activates the
 // previously active window again.
 void ShowErrorBox(std::string_view caption, std::string_view message);
-
-// The full path of the running executable, as UTF-8.
-std::string ExecutablePath();
-
-// The character that ends a directory in ExecutablePath().
-char PathSeparator();
-
-// `text` (UTF-8) lower-cased by the Unicode rules.
-std::string LowerCase(std::string_view text);
-
-// The show request the launcher passed to this process (show_request.h).
-int LauncherShowRequest();
 
 }  // namespace widgetset
 }  // namespace forms

@@ -15,24 +15,7 @@ program=$1
 output=$2
 mkdir -p "$output"
 
-caption="来年を求めるプログラム"
-title="Nextyear"
 program_pid=
-
-# Waits for the program to exit and sets exit_status to its status.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    kill -KILL "$program_pid"
-    exit_status="still running"
-    return
-  fi
-  exit_status=0
-  wait "$program_pid" || exit_status=$?
-}
 
 start_program() {
   "$program" "$@" &
@@ -137,8 +120,7 @@ check "and to less than its controls' height" eventually 248x40 client_size "$wi
 screenshot shrunk
 
 xdotool windowactivate --sync "$window" key alt+F4
-wait_for_exit
-check "closing the window ends the program with 0" equals "$exit_status" 0
+check "closing the window ends the program with 0" exits_with 0 "$program_pid"
 
 # The toolkit's own options must not reach it: the program reads no
 # command line.
@@ -146,15 +128,13 @@ start_program -platform offscreen -style windows --help
 xdotool key Tab Tab Return
 wait_for_window "$title" >/dev/null
 kill -TERM "$program_pid"
-wait_for_exit
 check "arguments are ignored, and SIGTERM with the error box open ends the program with 0" \
-  equals "$exit_status" 0
+  exits_with 0 "$program_pid"
 
 for signal in INT HUP; do
   start_program
   kill -"$signal" "$program_pid"
-  wait_for_exit
-  check "SIG$signal ends the program with 0" equals "$exit_status" 0
+  check "SIG$signal ends the program with 0" exits_with 0 "$program_pid"
 done
 
 finish_checks

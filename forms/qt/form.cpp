@@ -35,12 +35,6 @@ class ClientScrollArea : public QScrollArea {
 constexpr Qt::WindowStates kNotNormal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Japanese proportional gothic faces that Debian ships, in order of
-// preference, for a font whose designed face is missing.
-const QStringList kJapaneseFallbacks = {QStringLiteral("VL PGothic"),
-                                        QStringLiteral("IPAPGothic"),
-                                        QStringLiteral("Noto Sans CJK JP")};
-
 QPalette::ColorRole RoleOf(SystemColour colour) {
   switch (colour) {
     case SystemColour::ButtonFace:
@@ -123,7 +117,9 @@ void FormWidget::SetColour(SystemColour colour) {
 void FormWidget::SetFont(const Font& font) {
   QFont chosen = this->font();
   QStringList families = {FromUtf8(font.face)};
-  if (font.charset == Charset::ShiftJis) families += kJapaneseFallbacks;
+  for (const std::string& fallback : font.fallbacks) {
+    families += FromUtf8(fallback);
+  }
   chosen.setFamilies(families);
   chosen.setPixelSize(font.height);
   chosen.setBold(font.bold);

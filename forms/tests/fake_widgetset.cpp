@@ -3,7 +3,6 @@
 #include "forms/tests/fake_widgetset.h"
 
 #include "forms/form.h"
-#include "forms/show_request.h"
 
 namespace forms::fake {
 namespace {
@@ -84,20 +83,5 @@ void AbandonToolkit() {}
 void ShowErrorBox(std::string_view caption, std::string_view message) {
   fake::shown_boxes.push_back({std::string(caption), std::string(message)});
 }
-
-std::string ExecutablePath() { return fake::executable_path; }
-char PathSeparator() { return '/'; }
-
-// Lower-cases ASCII letters only: enough for the layer's own rules, which
-// leave the Unicode rules to the toolkit.
-std::string LowerCase(std::string_view text) {
-  std::string lowered(text);
-  for (char& byte : lowered) {
-    if (byte >= 'A' && byte <= 'Z') byte = static_cast<char>(byte - 'A' + 'a');
-  }
-  return lowered;
-}
-
-int LauncherShowRequest() { return kShowDefault; }
 
 }  // namespace forms::widgetset

@@ -3,7 +3,6 @@
 #include "forms/win32/form.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "forms/show_request.h"
@@ -14,12 +13,6 @@ namespace forms {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"forms.Form";
-
-// Japanese proportional gothic faces, in order of preference, for a font
-// whose designed face the system lacks.
-constexpr std::array<const wchar_t*, 6> kJapaneseFallbacks = {
-    L"MS PGothic", L"Meiryo UI",  L"Yu Gothic UI",
-    L"VL PGothic", L"IPAPGothic", L"Noto Sans CJK JP"};
 
 // How far one press of a scroll bar's arrow scrolls.
 constexpr int kScrollLine = 8;
@@ -162,10 +155,10 @@ void FormWindow::SetColour(SystemColour colour) {
 void FormWindow::SetFont(const Font& font) {
   const BYTE charset = CharsetOf(font.charset);
   std::wstring face = ToWide(font.face);
-  if (charset == SHIFTJIS_CHARSET && !HasFace(face, charset)) {
-    for (const wchar_t* fallback : kJapaneseFallbacks) {
-      if (HasFace(fallback, charset)) {
-        face = fallback;
+  if (!HasFace(face, charset)) {
+    for (const std::string& fallback : font.fallbacks) {
+      if (HasFace(ToWide(fallback), charset)) {
+        face = ToWide(fallback);
         break;
       }
     }

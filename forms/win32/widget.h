@@ -13,14 +13,9 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/platform/windows/text.h"
 
 namespace forms {
-
-// `text` (UTF-8) as UTF-16; invalid sequences become U+FFFD.
-std::wstring ToWide(std::string_view text);
-
-// `text` (UTF-16) as UTF-8; unpaired surrogates become U+FFFD.
-std::string ToUtf8(std::wstring_view text);
 
 // The window that is `peer`, `control`'s peer or `form`'s window.
 HWND Window(const ControlPeer& peer);

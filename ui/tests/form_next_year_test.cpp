@@ -110,6 +110,7 @@ class FormNextYearTest : public QObject {
   void hostileTextIsQuotedExactly_data();
   void hostileTextIsQuotedExactly();
   void severalFailuresEachShowABox();
+  void anExceptionWithoutAMessageShowsTheProgramsText();
   void focusReturnsToTheButtonAfterTheBox();
   void mousePressPlacesTheCaret();
   void onlyTheLeftButtonFocusesTheButton_data();
@@ -404,8 +405,8 @@ void FormNextYearTest::failureShowsTheErrorBoxAndChangesNothing() {
   QTest::keyClick(Window(), Qt::Key_Return);
 
   QCOMPARE(closer.boxes, 1);
-  QVERIFY(!closer.seen->mouse_grabbed);
   QVERIFY(closer.seen);
+  QVERIFY(!closer.seen->mouse_grabbed);
   QCOMPARE(closer.seen->caption,
            QString::fromStdString(forms::Application->Title()));
   QCOMPARE(closer.seen->message, QStringLiteral("'98 ' は整数ではありません."));
@@ -477,6 +478,19 @@ void FormNextYearTest::severalFailuresEachShowABox() {
   QTest::keyClick(Window(), Qt::Key_Space);
   QCOMPARE(second.boxes, 1);
   QVERIFY(NextYear()->text().isEmpty());
+}
+
+// The text comes from the program's application description, not from the
+// layer.
+void FormNextYearTest::anExceptionWithoutAMessageShowsTheProgramsText() {
+  ErrorBoxCloser closer(Form());
+  try {
+    throw 42;
+  } catch (...) {
+    forms::Application->HandleException();
+  }
+  QVERIFY(closer.seen);
+  QCOMPARE(closer.seen->message, QStringLiteral("不明な例外が発生しました."));
 }
 
 void FormNextYearTest::focusReturnsToTheButtonAfterTheBox() {

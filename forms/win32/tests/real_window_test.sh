@@ -12,7 +12,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-source "$here/../../../tests/win32/probe.sh" "$1" "$3"
+source "$here/../../../tests/windows/probe.sh" "$1" "$3"
 program=$2
 # One folder of screenshots for each locale the test runs in.
 output=$4/${LANG:-C}
@@ -27,14 +27,12 @@ window=
 
 # Waits until the form is in the foreground with a control focused, and
 # finds its X window.
+is_ready() {
+  [[ $(get foreground) == 1 && $(get focus) != none && -n $(get focus) ]] &&
+    find_window "$caption"
+}
 wait_until_ready() {
-  for _ in $(seq 150); do
-    if [[ $(get foreground) == 1 && $(get focus) != none && -n $(get focus) ]]; then
-      window=$(xdotool search --onlyvisible --name "^$caption\$" | head -n 1)
-      [[ -n $window ]] && return 0
-    fi
-    sleep 0.1
-  done
+  wait_until 15 is_ready && window=$(find_window "$caption") && return 0
   echo "the window did not become ready"
   return 1
 }
