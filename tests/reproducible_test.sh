@@ -42,7 +42,10 @@ build_artefacts() {
 copy_sources() {
   mkdir -p "$1"
   if [[ $(git -C "$source_tree" rev-parse --show-toplevel 2>/dev/null) == "$source_tree" ]]; then
-    git clone --quiet "$source_tree" "$1" &&
+    # The commit checked out, by its hash: it may be on no branch.
+    git clone --quiet --no-checkout "$source_tree" "$1" &&
+      git -C "$1" fetch --quiet "$source_tree" HEAD &&
+      git -C "$1" checkout --quiet --detach FETCH_HEAD &&
       git -C "$source_tree" diff --binary HEAD | git -C "$1" apply --allow-empty &&
       git -C "$source_tree" ls-files -z --others --exclude-standard |
       tar -C "$source_tree" --null --files-from=- -cf - | tar -C "$1" -xf -
