@@ -58,7 +58,8 @@ copy_sources() {
 # them there as a person with that umask, time zone and locale would;
 # shows the end of the build's output when it fails.
 build_copy() {
-  local log=$work/$(basename "$1").log
+  local log
+  log=$work/$(basename "$1").log
   if ! (umask "$2" && export TZ=$3 LC_ALL=$4 && unset SOURCE_DATE_EPOCH &&
     copy_sources "$1" && build_artefacts "$1") >"$log" 2>&1; then
     tail -n 40 "$log"
@@ -68,7 +69,10 @@ build_copy() {
 
 # list_artefacts COPY: the artefacts' paths in COPY, relative to it, sorted.
 list_artefacts() (
-  cd "$1" && shopt -s nullglob && for path in ${artefacts[*]}; do
+  cd "$1" || exit 1
+  for pattern in "${artefacts[@]}"; do
+    compgen -G "$pattern"
+  done | while read -r path; do
     [[ -f $path ]] && echo "$path"
   done | sort
 )
