@@ -15,6 +15,8 @@ set -uo pipefail
 source "$(dirname "$0")/checks.sh"
 
 source_tree=$(realpath "$1")
+# The times under test are those the sources give, not one set from outside.
+unset SOURCE_DATE_EPOCH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -60,7 +62,7 @@ copy_sources() {
 build_copy() {
   local log
   log=$work/$(basename "$1").log
-  if ! (umask "$2" && export TZ=$3 LC_ALL=$4 && unset SOURCE_DATE_EPOCH &&
+  if ! (umask "$2" && export TZ=$3 LC_ALL=$4 &&
     copy_sources "$1" && build_artefacts "$1") >"$log" 2>&1; then
     tail -n 40 "$log"
     return 1
@@ -94,6 +96,32 @@ same_bytes() {
   diffoscope --text - --max-text-report-size 20000 "$first/$1" "$second/$1"
   return 1
 }
+
+# The times inside are the sources' own, whoever builds them and whenever.
+package_times() {
+  dpkg-deb -x "$first"/build/package/nextyear_*.deb "$work/package" &&
+    find "$work/package" -mindepth 1 -printf '%Ts\n' | sort -u
+}
+changelog_time=$(date --utc +%s \
+  --date="$(dpkg-parsechangelog -l "$first/desktop/changelog" -S Date)")
+if [[ -d $first/.git ]]; then
+  sources_time=$(git -C "$first" log -1 --format=%ct)
+else
+  sources_time=$changelog_time
+fi
+check "the package's files carry the sources' time" \
+  equals "$(package_times)" "$sources_time"
+
+# Sources without git, as from an archive, take the time of the latest
+# entry in the change log.
+configured_time() {
+  mkdir "$work/no-git" &&
+    tar -C "$first" --exclude=./.git --exclude=./build -cf - . | tar -C "$work/no-git" -xf - &&
+    cmake -S "$work/no-git" -B "$work/no-git/build" -DBUILD_TESTING=OFF |
+    sed -n 's/.*(SOURCE_DATE_EPOCH): //p'
+}
+check "sources without git take the change log's latest time" \
+  equals "$(configured_time)" "$changelog_time"
 
 check "both builds leave the same artefacts" \
   equals "$(list_artefacts "$second")" "$(list_artefacts "$first")"
