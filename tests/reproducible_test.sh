@@ -93,7 +93,9 @@ echo "built twice in $((SECONDS - started)) s"
 same_bytes() {
   (cd "$first" && sha256sum "$1") && (cd "$second" && sha256sum "$1") || return 1
   cmp -s "$first/$1" "$second/$1" && return 0
-  diffoscope --text - --max-text-report-size 20000 "$first/$1" "$second/$1"
+  # The start of the report names what differs, a short excerpt of each.
+  diffoscope --text - --max-diff-block-lines 10 --max-page-diff-block-lines 10 \
+    --timeout 60 "$first/$1" "$second/$1" 2>&1 | head -n 300
   return 1
 }
 
