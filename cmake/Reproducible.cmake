@@ -61,7 +61,10 @@ message(STATUS "The sources' time (SOURCE_DATE_EPOCH): ${NEXTYEAR_SOURCE_DATE_EP
 # information and __FILE__), and with them out of the GNU build id that is
 # a hash of it all. The build folder, usually inside the source folder,
 # comes last: the compiler tries the last mapping first. A debugger started
-# in the source folder finds the sources by these relative names.
+# in the source folder finds the sources by these relative names. (Qt's
+# moc names headers by their path relative to the build folder, so a build
+# folder outside the sources gives the same bytes only at the same place
+# relative to them; the presets' folders are always build/<preset>.)
 add_compile_options(
   $<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
   $<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>)
