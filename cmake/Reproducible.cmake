@@ -10,6 +10,9 @@
 # - otherwise, in a git checkout, the time of the commit checked out;
 # - otherwise (an unpacked source archive) the time of the latest entry in
 #   desktop/changelog, which every release updates.
+
+# nextyear_source_date_epoch(OUT): sets OUT to the sources' time, chosen as
+# above; stops the configuration when it is not a whole number of seconds.
 function(nextyear_source_date_epoch out)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(epoch $ENV{SOURCE_DATE_EPOCH})
