@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "forms/widgetset.h"
+#include "forms/win32/checked.h"
 #include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
@@ -56,14 +57,15 @@ void StartToolkit() {
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(instance, L"MAINICON");
   window_class.lpszClassName = kApplicationClass;
-  RegisterClassExW(&window_class);
+  Checked(RegisterClassExW(&window_class), "RegisterClassExW");
   FormWindow::RegisterWindowClass();
 
   // Never shown: it owns the forms and the error box, and carries the title.
-  application_window =
+  application_window = CheckedHandle(
       CreateWindowExW(0, kApplicationClass, L"",
                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
-                      0, 0, nullptr, nullptr, instance, nullptr);
+                      0, 0, nullptr, nullptr, instance, nullptr),
+      "CreateWindowExW");
 }
 
 void SetApplicationTitle(const std::string& title) {
