@@ -113,19 +113,21 @@ ControlState& StateOf(const ControlPeer& control) {
   return Base(control).state;
 }
 
-void PressKey(TForm& form, const KeyPress& key) {
+void PressKey(TForm& form, const KeyPress& key, std::string_view name) {
   if (FormOf(form).owner.KeyPressed(key)) return;
   FakeEdit* edit = FocusedEdit(form);
   if (!edit) return;
-  switch (key.key) {
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-      edit->state.selection_start = edit->state.selection_end;
-      break;
-    default:
-      break;
+  ControlState& state = edit->state;
+  const bool moves = key.key == Key::Left || key.key == Key::Right ||
+                     key.key == Key::Up || key.key == Key::Down ||
+                     name == "Home" || name == "End";
+  if (moves) state.selection_start = state.selection_end;
+  if (name == "BackSpace") {
+    if (state.selection_start == state.selection_end &&
+        state.selection_end > 0) {
+      --state.selection_start;
+    }
+    Type(form, "");
   }
 }
 

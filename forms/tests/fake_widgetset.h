@@ -68,10 +68,11 @@ FormState& StateOf(const TForm& form);
 ControlState& StateOf(const ControlPeer& control);
 
 // Input as the user gives it, delivered as a toolkit delivers it.
-// A key pressed in `form`: the layer first; a key it leaves to the toolkit
-// and that a text box uses (an arrow, Home, End) collapses the focused
-// box's selection.
-void PressKey(TForm& form, const KeyPress& key);
+// A key pressed in `form`, `name` as xdotool names it: the layer first; a
+// key it leaves to the toolkit goes to the focused box, where an arrow,
+// Home or End collapses the selection and BackSpace deletes it (or the
+// character before the caret).
+void PressKey(TForm& form, const KeyPress& key, std::string_view name = {});
 // Text typed into the focused edit box, replacing its selection.
 void Type(TForm& form, std::string_view text);
 // The left mouse button pressed and released over `control`: a box takes
