@@ -539,7 +539,11 @@ Values WindowValues(HWND window) {
 
 int Get(const Arguments& arguments) {
   for (const auto& [key, value] : WindowValues(FindWindowNamed(arguments[0]))) {
-    if (key == arguments[1]) PrintLine(value);
+    if (arguments.size() == 1) {
+      PrintLine(key + L"=" + value);
+    } else if (key == arguments[1]) {
+      PrintLine(value);
+    }
   }
   return 0;
 }
@@ -686,8 +690,9 @@ const Command kCommands[] = {
     {L"messagebox", L"", 0, 0, MessageBoxState,
      L"the message box shown: caption, text, icon, buttons, owner's class "
      L"and caption"},
-    {L"get", L"WINDOW KEY", 2, 2, Get,
-     L"one value of the window, nothing for a key it lacks: foreground "
+    {L"get", L"WINDOW [KEY]", 1, 2, Get,
+     L"one value of the window, nothing for a key it lacks, or without KEY "
+     L"every KEY=VALUE, one a line: foreground "
      L"(0 or 1), active (the caption of its thread's active window), focus "
      L"(its thread's focused control), enabled, zoomed, "
      L"iconic, client (WxH), scroll_bars (none, horizontal, vertical or "
