@@ -105,6 +105,17 @@ class FormOwner {
   ~FormOwner() = default;
 };
 
+// What the toolkit reports of the application as a whole.
+class ApplicationOwner {
+ public:
+  // The user's session is ending (logging off, shutting down): the layer
+  // ends the event loop once the event being handled is done.
+  virtual void SessionEnded() = 0;
+
+ protected:
+  ~ApplicationOwner() = default;
+};
+
 class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
@@ -189,10 +200,10 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner,
                                              FormPeer& form);
 
 // Starts the toolkit, unless something else in the process already has,
-// with no command-line arguments. Call it once, before anything else here.
-// Where there is no display to open a window on, says so on stderr in one
-// plain line and ends the process with status 1.
-void StartToolkit();
+// with no command-line arguments, reporting to `owner`. Call it once,
+// before anything else here. Where there is no display to open a window on,
+// says so on stderr in one plain line and ends the process with status 1.
+void StartToolkit(ApplicationOwner& owner);
 
 // Tells the toolkit and the desktop the application's title (the window
 // class, the task-bar entry, the desktop entry it matches) and gives every

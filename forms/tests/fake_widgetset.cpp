@@ -188,7 +188,7 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner, FormPeer&) {
   return std::make_unique<fake::FakeButton>(owner);
 }
 
-void StartToolkit() {}
+void StartToolkit(ApplicationOwner&) {}
 void SetApplicationTitle(const std::string&) {}
 int RunEventLoop() { return 0; }
 void EndEventLoop(int) {}

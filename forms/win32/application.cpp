@@ -23,6 +23,7 @@ namespace {
 constexpr wchar_t kApplicationClass[] = L"forms.Application";
 
 HWND application_window = nullptr;
+ApplicationOwner* application_owner = nullptr;
 
 // A window procedure: nothing may unwind through the system that calls it.
 LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
@@ -33,7 +34,7 @@ LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
     case WM_ENDSESSION:
       // The session ends: the loop ends after this message, and nothing is
       // saved.
-      if (wparam) widgetset::EndEventLoop(0);
+      if (wparam && application_owner) application_owner->SessionEnded();
       return 0;
     default:
       return DefWindowProcW(window, message, wparam, lparam);
@@ -46,7 +47,8 @@ HWND ApplicationWindow() { return application_window; }
 
 namespace widgetset {
 
-void StartToolkit() {
+void StartToolkit(ApplicationOwner& owner) {
+  application_owner = &owner;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
