@@ -2,7 +2,6 @@
 
 #include "forms/form_description.h"
 
-#include <cmath>
 #include <map>
 #include <set>
 
