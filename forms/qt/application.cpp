@@ -72,8 +72,8 @@ void KeepSessionBusFromStarting() {
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   // Without a runtime folder, a path that can never be a bus.
-  const QByteArray bus =
-      runtime.isEmpty() ? QByteArray("/dev/null") : runtime + "/bus";
+  const QByteArray bus = runtime.isEmpty() ? QByteArray("/dev/null")
+                                           : runtime + "/bus";
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(bus));
 }
 
