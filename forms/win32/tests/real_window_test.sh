@@ -97,6 +97,7 @@ settle() {
 
 echo "== the window"
 start_program || exit 1
+check "the window carries the form's name" equals "$(get name)" FormNextYear
 check "the window's outer size leaves no scroll bar" equals "$(get scroll_bars)" none
 check "the upper box is at its designed place" \
   equals "$(get EditThisYear.bounds)" "16,16,121,20"
