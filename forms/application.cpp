@@ -31,7 +31,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  widgetset::StartToolkit();
+  widgetset::StartToolkit(*this);
   started_ = true;
   try {
     const ApplicationDescription description = ReadApplicationDescription();

@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/widgetset.h"
 
 namespace forms {
 
 struct FormClass;
 
-class TApplication {
+class TApplication : public ApplicationOwner {
  public:
   TApplication() = default;
   ~TApplication();
@@ -47,6 +48,10 @@ class TApplication {
 
   // Ends the event loop once the event being handled is done.
   void Terminate();
+
+  // What the toolkit reports (widgetset.h): the end of the session ends the
+  // program as closing the main form does.
+  void SessionEnded() override { Terminate(); }
 
   TForm* MainForm() const { return main_form_; }
 

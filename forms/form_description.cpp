@@ -2,7 +2,6 @@
 
 #include "forms/form_description.h"
 
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -154,13 +153,7 @@ class Reader {
       }
     }
     if (properties.Has("Color")) font.colour = Colour(properties, "Color");
-    form_.Peer().SetFont(font);
-  }
-
-  int Scaled(int designed) const {
-    return static_cast<int>(
-        std::lround(static_cast<double>(designed) * measured_text_height_ /
-                    designed_text_height_));
+    form_.SetFont(font);
   }
 
   void ReadComponent(const DescribedObject& component) {
@@ -194,10 +187,10 @@ class Reader {
     if (properties.Has("AccessibleName")) {
       control.SetAccessibleName(properties.String("AccessibleName"));
     }
-    control.SetBounds({Scaled(properties.Integer("Left")),
-                       Scaled(properties.Integer("Top")),
-                       Scaled(properties.Integer("Width")),
-                       Scaled(properties.Integer("Height"))});
+    control.SetBounds(ScaledToTextHeight(
+        Rect{properties.Integer("Left"), properties.Integer("Top"),
+             properties.Integer("Width"), properties.Integer("Height")},
+        measured_text_height_, designed_text_height_));
     control.SetTabOrder(properties.Has("TabOrder")
                             ? properties.Integer("TabOrder")
                             : static_cast<int>(names_.size()) - 1);

@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 # Drives the built program as a user would, on the X server and window
-# manager that x11_session.sh provides: xdotool types and presses keys, the
-# clipboard (xclip) shows what the boxes hold, and screenshots of the window
-# and of the error box are left in the output folder.
+# manager that x11_session.sh provides, for what the real toolkit alone
+# shows: the window manager's frame and class, the icon, the clipboard, the
+# error box as drawn, minimising, shrinking, closing and signals. xdotool
+# types and presses keys, the clipboard (xclip) shows what the boxes hold,
+# and screenshots of the window and of the error box are left in the output
+# folder. The keyboard and focus rules are the behaviour rows'
+# (tests/behaviour).
 #
 # Usage: real_window_test.sh PROGRAM OUTPUT_FOLDER
 set -uo pipefail
@@ -96,14 +100,6 @@ check "Ctrl+C copies the error box" eventually \
   clipboard
 xdotool key Return
 check "Return closes the error box" wait_until_gone "$title"
-xdotool key space
-box=$(wait_for_window "$title")
-check "the focus is back on the button: Space computes again" test -n "$box"
-xdotool key Escape
-wait_until_gone "$title"
-copy_lower_box
-check "the failures left the lower box as it was" \
-  eventually "来年は2027年です。" clipboard
 
 xdotool windowminimize --sync "$window"
 check "minimising hides the window" eventually hidden window_state "$window"

@@ -100,7 +100,9 @@ void EndEventLoopOnTerminationSignals() {
 
 }  // namespace
 
-void StartToolkit() {
+// Qt ends the program at the end of the session by itself, through the
+// termination signals or the display going away.
+void StartToolkit(ApplicationOwner&) {
   if (!QCoreApplication::instance()) {
     // Qt itself would abort here, advising to reinstall the program.
     if (NoDisplay()) {

@@ -22,6 +22,11 @@ HWND Window(const ControlPeer& peer);
 HWND Window(const TControl& control);
 HWND Window(const TForm& form);
 
+// Gives `window` the toolkit's name `name` for tests and tools, or forgets
+// it; ForgetWindowName before the window is destroyed.
+void SetWindowName(HWND window, std::string_view name);
+void ForgetWindowName(HWND window);
+
 // The application's own hidden top-level window, which owns the forms and
 // the error box; null before StartToolkit and after StopToolkit.
 HWND ApplicationWindow();
