@@ -66,12 +66,14 @@ void TForm::SelectNext(const TControl* current, bool forward) {
   }
 }
 
-bool TForm::KeyPressed(const KeyPress& key) {
+KeyUse TForm::KeyPressed(const KeyPress& key) {
   const FocusHolder holder =
       focused_ ? focused_->Holder() : FocusHolder::Nothing;
   switch (KeyActionFor(key, holder)) {
     case KeyAction::Toolkit:
-      return false;
+      return KeyUse::Toolkit;
+    case KeyAction::System:
+      return KeyUse::System;
     case KeyAction::Nothing:
       break;
     case KeyAction::FocusNext:
@@ -84,7 +86,7 @@ bool TForm::KeyPressed(const KeyPress& key) {
       static_cast<TButton*>(focused_)->Click();
       break;
   }
-  return true;
+  return KeyUse::Used;
 }
 
 // The first activation focuses the first control; later ones give the focus

@@ -76,7 +76,7 @@ class TForm : public TObject, public FormOwner {
 
   // What the peer reports (widgetset.h). Closing the main form ends the
   // program.
-  bool KeyPressed(const KeyPress& key) override;
+  KeyUse KeyPressed(const KeyPress& key) override;
   void Activated() override;
   void Closed() override;
   void ResolutionChanged() override;

@@ -6,19 +6,21 @@ namespace forms {
 namespace {
 
 KeyAction OnButton(const KeyPress& key) {
-  const bool alone = !key.shift && !key.control && !key.alt;
+  if (key.key == Key::Other) return KeyAction::Toolkit;
+  if (key.alt) return KeyAction::System;
+  const bool alone = !key.shift && !key.control;
   switch (key.key) {
     case Key::Return:
-    case Key::Space:
       return alone && !key.repeated ? KeyAction::Click : KeyAction::Nothing;
+    case Key::Space:
+      // Left to the button itself, which activates when Space comes up, as
+      // a push button does everywhere.
+      return alone ? KeyAction::Toolkit : KeyAction::Nothing;
     case Key::Right:
     case Key::Down:
-      return key.alt ? KeyAction::Nothing : KeyAction::FocusNext;
-    case Key::Left:
-    case Key::Up:
-      return key.alt ? KeyAction::Nothing : KeyAction::FocusPrevious;
+      return KeyAction::FocusNext;
     default:
-      return KeyAction::Toolkit;
+      return KeyAction::FocusPrevious;
   }
 }
 
@@ -26,7 +28,8 @@ KeyAction OnButton(const KeyPress& key) {
 
 KeyAction KeyActionFor(const KeyPress& key, FocusHolder holder) {
   if (key.key == Key::Tab) {
-    if (key.control || key.alt) return KeyAction::Nothing;
+    if (key.alt) return KeyAction::System;
+    if (key.control) return KeyAction::Nothing;
     return key.shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;
   }
   switch (holder) {
@@ -34,7 +37,8 @@ KeyAction KeyActionFor(const KeyPress& key, FocusHolder holder) {
       return OnButton(key);
     case FocusHolder::EditBox:
       // The box is no dialog's: nothing around it may act on Return.
-      return key.key == Key::Return ? KeyAction::Nothing : KeyAction::Toolkit;
+      if (key.key != Key::Return) return KeyAction::Toolkit;
+      return key.alt ? KeyAction::System : KeyAction::Nothing;
     case FocusHolder::Nothing:
       break;
   }

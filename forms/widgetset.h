@@ -59,6 +59,21 @@ struct KeyPress {
 
 enum class MouseButton { Left, Middle, Right, Other };
 
+// What becomes of a key press that the layer was told of.
+enum class KeyUse {
+  // The toolkit handles it as it would anywhere: typing, the caret, a
+  // button's own press on Space.
+  Toolkit,
+  // The layer has used it: the toolkit does nothing with the press (no
+  // click, no caret move, no focus move, no sound).
+  Used,
+  // Not the control's: only the window system's own shortcuts may act on it
+  // (the window menu on Alt+Space, Alt+F4). Where the window system takes
+  // its shortcuts before the program sees them, as X11 window managers do,
+  // this is the same as Used.
+  System,
+};
+
 // What a control's peer reports to the layer, as it happens.
 class ControlOwner {
  public:
@@ -80,7 +95,9 @@ class ButtonOwner : public ControlOwner {
   // does on a click; otherwise the focus stays where it is.
   virtual bool MousePressed(MouseButton button) = 0;
   // The toolkit's own click: the left mouse button pressed and released over
-  // the button. Keys never click by themselves: the layer decides which do.
+  // the button, or Space pressed and released on it where the layer left
+  // Space to the toolkit (KeyUse::Toolkit). Other keys never click by
+  // themselves: the layer decides which do.
   virtual void Clicked() = 0;
 
  protected:
@@ -91,10 +108,8 @@ class ButtonOwner : public ControlOwner {
 class FormOwner {
  public:
   // A key pressed while the window is active, before the toolkit acts on it,
-  // wherever the focus is. Returns true when the layer has used the key:
-  // the toolkit then does nothing with the press (no click, no caret move,
-  // no focus move, no sound). False leaves it to the toolkit.
-  virtual bool KeyPressed(const KeyPress& key) = 0;
+  // wherever the focus is. Returns what the toolkit may still do with it.
+  virtual KeyUse KeyPressed(const KeyPress& key) = 0;
   // The window became the active one and is not minimised.
   virtual void Activated() = 0;
   // The window was closed by the user or the window manager.

@@ -100,8 +100,10 @@ std::unique_ptr<FormPeer> CreateFormPeer(FormOwner& owner) {
 bool ReportKeyPress(QWidget& receiver, QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
   auto* form = dynamic_cast<FormWidget*>(receiver.window());
-  if (!form || !form->Owner().KeyPressed(
-                   Reported(static_cast<const QKeyEvent&>(event)))) {
+  // The X11 window manager takes its own shortcuts before Qt sees a key, so
+  // a key left to the system is used up here.
+  if (!form || form->Owner().KeyPressed(Reported(
+                   static_cast<const QKeyEvent&>(event))) == KeyUse::Toolkit) {
     return false;
   }
   event.accept();

@@ -113,7 +113,12 @@ ControlState& StateOf(const ControlPeer& control) {
 }
 
 void PressKey(TForm& form, const KeyPress& key, std::string_view name) {
-  if (FormOf(form).owner.KeyPressed(key)) return;
+  if (FormOf(form).owner.KeyPressed(key) != KeyUse::Toolkit) return;
+  // A push button's own press on Space, pressed and released at once.
+  if (auto* button = dynamic_cast<FakeButton*>(FormOf(form).state.focused)) {
+    if (key.key == Key::Space && !key.repeated) button->button_owner.Clicked();
+    return;
+  }
   FakeEdit* edit = FocusedEdit(form);
   if (!edit) return;
   ControlState& state = edit->state;

@@ -47,7 +47,18 @@ bool TakeDialogKey(const MSG& message) {
   if (!form) return false;
   const KeyPress key{Reported(message.wParam), Held(VK_SHIFT), Held(VK_CONTROL),
                      Held(VK_MENU), (message.lParam & kRepeated) != 0};
-  return form->Owner().KeyPressed(key);
+  switch (form->Owner().KeyPressed(key)) {
+    case KeyUse::Toolkit:
+      return false;
+    case KeyUse::Used:
+      return true;
+    case KeyUse::System:
+      // DefWindowProc acts on the system's keys (the window menu, Alt+F4)
+      // only as WM_SYSKEYDOWN; a control never does. AltGr, which is Ctrl
+      // with Alt, arrives as WM_KEYDOWN and has no such use.
+      return message.message == WM_KEYDOWN;
+  }
+  return false;
 }
 
 }  // namespace forms

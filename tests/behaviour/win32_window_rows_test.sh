@@ -11,7 +11,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
 source "$here/../window_checks.sh"
-source "$here/../win32/probe.sh" "$1" "$3"
+source "$here/../windows/probe.sh" "$1" "$3"
 source "$here/window_rows.sh"
 
 wine_start "$2"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 
 # Runs the rows of window_rows.txt on a real window, one check each. Source
-# checks.sh first, then this, and define what the toolkit's side provides:
+# checks.sh and window_checks.sh first, then this, and define what the toolkit's side provides:
 #   send_keys KEY...     presses the keys, as xdotool names them
 #   type_text TEXT       types TEXT
 #   click_at X Y BUTTON  presses and releases mouse button BUTTON (1 left,
@@ -22,9 +22,8 @@ description_value() {
     "$description"
 }
 
-# The names of the controls, and the caption of the window.
+# The names of the controls; window_checks.sh gives the window's caption.
 control_names=$(description_value '" ".join(c["name"] for c in d["components"])')
-caption=$(description_value 'd["properties"]["Caption"]')
 
 # control_centre NAME: the centre of the control's designed place.
 control_centre() {
