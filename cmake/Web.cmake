@@ -7,6 +7,13 @@
 find_program(NEXTYEAR_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${NEXTYEAR_NODE} --no-experimental-fetch)
 
+# What the page's tests in Chromium are told (forms/web/tests/browser.mjs).
+set(NEXTYEAR_WEB_TEST_ENVIRONMENT
+  NEXTYEAR_DIST=${PROJECT_BINARY_DIR}/dist
+  NEXTYEAR_SERVE=${PROJECT_SOURCE_DIR}/web/serve.mjs
+  NEXTYEAR_SCREENSHOTS=${PROJECT_BINARY_DIR}/screenshots
+  NEXTYEAR_FORM=${PROJECT_SOURCE_DIR}/ui/form_next_year.json)
+
 if(BUILD_TESTING)
   # GoogleTest builds here from Debian's sources, without threads, which a
   # page's WebAssembly does not have; find_package(GTest) finds it.

@@ -5,16 +5,15 @@
 #include <exception>
 #include <optional>
 
+#include "forms/application_description.h"
 #include "forms/exception_message.h"
 #include "forms/form_description.h"
+#include "forms/platform.h"
 #include "forms/title.h"
 #include "forms/widgetset.h"
 
 namespace forms {
 namespace {
-
-// Shown for an exception that carries no message of its own.
-constexpr std::string_view kUnknownException = "不明な例外が発生しました";
 
 TApplication the_application;
 
@@ -33,10 +32,19 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  widgetset::StartToolkit();
+  widgetset::StartToolkit(*this);
   started_ = true;
-  title_ = ApplicationTitle(widgetset::ExecutablePath(),
-                            widgetset::PathSeparator(), widgetset::LowerCase);
+  try {
+    const ApplicationDescription description = ReadApplicationDescription();
+    executable_name_ = description.executable_name;
+    unknown_exception_message_ = description.unknown_exception_message;
+  } catch (...) {
+    HandleException();
+  }
+  std::string path = platform::ExecutablePath();
+  if (path.empty()) path = executable_name_;
+  title_ =
+      ApplicationTitle(path, platform::PathSeparator(), platform::LowerCase);
   widgetset::SetApplicationTitle(title_);
 }
 
@@ -62,7 +70,7 @@ TForm* TApplication::CreateFormOfClass(
 int TApplication::Run() {
   int exit_code = 1;
   if (main_form_ && !creation_failed_) {
-    main_form_->Show(widgetset::LauncherShowRequest());
+    main_form_->Show(platform::LauncherShowRequest());
     const std::optional<int> ended = widgetset::RunEventLoop();
     // The host's loop goes on running the forms after this returns.
     if (!ended) return 0;
@@ -89,7 +97,7 @@ void TApplication::HandleException() noexcept {
   } catch (const std::exception& error) {
     ShowException(error.what());
   } catch (...) {
-    ShowException(kUnknownException);
+    ShowException(unknown_exception_message_);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "forms/utf8.h"
+
 namespace forms {
 namespace {
 
@@ -15,50 +17,6 @@ constexpr int kMaxDepth = 256;
 constexpr int kExactPowers = 22;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto byte = [&text](std::size_t i) {
-    return static_cast<unsigned char>(text[i]);
-  };
-  const unsigned char first = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (first < 0x80) return 1;
-  if (first >= 0xC2 && first <= 0xDF) length = 2;
-  if (first >= 0xE0 && first <= 0xEF) length = 3;
-  if (first >= 0xF0 && first <= 0xF4) length = 4;
-  if (length == 0 || text.size() < length) return 0;
-  // The second byte's range rules out overlong forms and surrogates.
-  if (first == 0xE0) low = 0xA0;
-  if (first == 0xED) high = 0x9F;
-  if (first == 0xF0) low = 0x90;
-  if (first == 0xF4) high = 0x8F;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
-}
-
-void AppendUtf8(std::string& text, std::uint32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // Reads one JSON value by recursive descent, keeping the line it is on.
 // Errors are reported at the last character read: for an unexpected token,
@@ -162,10 +120,12 @@ class Parser {
         Escape(text);
         continue;
       }
-      const std::size_t length = Utf8SequenceLength(text_.substr(position_));
-      if (length == 0) Fail(position_, "a string that is not UTF-8");
-      text.append(text_.substr(position_, length));
-      position_ += length;
+      const DecodedCharacter decoded = DecodeUtf8(text_.substr(position_));
+      if (decoded.code == kReplacementCharacter && decoded.length == 1) {
+        Fail(position_, "a string that is not UTF-8");
+      }
+      text.append(text_.substr(position_, decoded.length));
+      position_ += decoded.length;
     }
     ++position_;
     return text;
@@ -197,7 +157,7 @@ class Parser {
     } else if (code >= 0xDC00 && code <= 0xDFFF) {
       Fail(position_ - 1, "a lone surrogate in an escape");
     }
-    AppendUtf8(text, code);
+    AppendUtf8(text, static_cast<char32_t>(code));
   }
 
   std::uint32_t HexQuad() {

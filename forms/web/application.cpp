@@ -9,7 +9,8 @@
 
 namespace forms::widgetset {
 
-void StartToolkit() {}
+// A page has no session of its own to end: leaving it ends the program.
+void StartToolkit(ApplicationOwner&) {}
 
 // The page's own icon and the name the browser installs it under come from
 // the page and its manifest.

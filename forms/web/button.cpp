@@ -2,14 +2,14 @@
 
 #include "forms/web/button.h"
 
-#include "forms/form.h"
 #include "forms/web/form.h"
 
 namespace forms {
 
 namespace widgetset {
 
-std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, FormPeer& form) {
+std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner,
+                                             FormPeer& form) {
   auto button = std::make_unique<ButtonElement>(owner);
   static_cast<FormElement&>(form).Place(button->Element());
   return button;
@@ -19,8 +19,6 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, FormPeer& form) {
 
 namespace {
 
-constexpr int kLeftMouseButton = 0;
-
 val NewButton() {
   val button = CreateElement("button");
   button.set("type", val("button"));
@@ -28,47 +26,50 @@ val NewButton() {
   return button;
 }
 
+// The DOM numbers the mouse buttons 0 (left), 1 (middle) and 2 (right).
+MouseButton ButtonOf(const val& event) {
+  switch (event["button"].as<int>()) {
+    case 0:
+      return MouseButton::Left;
+    case 1:
+      return MouseButton::Middle;
+    case 2:
+      return MouseButton::Right;
+    default:
+      return MouseButton::Other;
+  }
+}
+
 }  // namespace
 
-ButtonElement::ButtonElement(TButton& owner)
-    : ControlElement(NewButton()), owner_(owner) {
-  // The browser clicks a button for the left mouse button and for Space;
-  // Return is handled below, where its modifiers are known.
-  listeners_.Add(Element(), "click", [this](val) { owner_.Click(); });
-  // Another mouse button neither focuses the button nor, where the middle
-  // one pastes on release, touches the selection of the focused box.
-  for (const char* type : {"mousedown", "mouseup", "auxclick"}) {
-    listeners_.Add(Element(), type, [](val event) {
-      if (event["button"].as<int>() != kLeftMouseButton) {
+ButtonElement::ButtonElement(ButtonOwner& owner)
+    : ControlElement(owner, NewButton()) {
+  // The browser clicks for the left mouse button, for Space alone when it
+  // comes up (the layer leaves that to the button) and for assistive
+  // technology; never for Return, which the layer keeps.
+  Events().Add(Element(), "click", [&owner](val) { owner.Clicked(); });
+  Events().Add(Element(), "mousedown", [&owner](val event) {
+    if (!owner.MousePressed(ButtonOf(event))) {
+      event.call<void>("preventDefault");
+    }
+  });
+  // Nor may another button's release, where the middle one pastes, touch
+  // the selection of the focused box.
+  for (const char* type : {"mouseup", "auxclick"}) {
+    Events().Add(Element(), type, [](val event) {
+      if (ButtonOf(event) != MouseButton::Left) {
         event.call<void>("preventDefault");
       }
     });
   }
-  listeners_.Add(Element(), "keydown", [this](val event) { KeyDown(event); });
 }
 
 void ButtonElement::SetCaption(std::string_view caption) {
   Element().set("textContent", std::string(caption));
 }
 
-void ButtonElement::KeyDown(const val& event) {
-  const KeyPress press = KeyPressOf(event);
-  if (press.composing) return;
-  const bool held = press.shift || press.control || press.alt || press.meta;
-  // One press of Return or Space alone, not the auto-repeat, is one click;
-  // the browser's own click on Space's release, with or without modifiers,
-  // never comes.
-  if (press.key == "Enter" || press.key == " ") {
-    event.call<void>("preventDefault");
-    if (!held && !press.repeat) owner_.Click();
-    return;
-  }
-  const bool forward = press.key == "ArrowRight" || press.key == "ArrowDown";
-  const bool backward = press.key == "ArrowLeft" || press.key == "ArrowUp";
-  if (forward || backward) {
-    event.call<void>("preventDefault");
-    if (!press.alt) owner_.Form().SelectNext(&owner_, forward);
-  }
+void ButtonElement::ShowDefaultFrame(bool shown) {
+  Element()["classList"].call<void>("toggle", val("forms-default"), shown);
 }
 
 }  // namespace forms

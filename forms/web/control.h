@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 // What the elements of every kind of control do alike: their name, their
-// place on the form, their accessible name and whether they can take the
-// focus. `Peer` is the seam's peer class; the element is made by the kind.
+// place on the form, their accessible name, whether they can take the
+// focus, and telling the owner when they gain or lose it. `Peer` is the
+// seam's peer class; the element is made by the kind.
 #ifndef NEXTYEAR_FORMS_WEB_CONTROL_H_
 #define NEXTYEAR_FORMS_WEB_CONTROL_H_
 
@@ -17,19 +18,21 @@ namespace forms {
 
 class ControlElementBase {
  public:
-  explicit ControlElementBase(val element) : element_(std::move(element)) {}
+  ControlElementBase(ControlOwner& owner, val element)
+      : element_(std::move(element)) {
+    listeners_.Add(element_, "focus", [&owner](val) { owner.FocusGained(); });
+    listeners_.Add(element_, "blur", [&owner](val) { owner.FocusLost(); });
+  }
   virtual ~ControlElementBase() { element_.call<void>("remove"); }
 
   val Element() const { return element_; }
 
-  // Gives the element the focus, for `reason`.
-  virtual void Focus(FocusReason reason) const {
-    static_cast<void>(reason);
-    element_.call<void>("focus");
-  }
+ protected:
+  Listeners& Events() { return listeners_; }
 
  private:
   val element_;
+  Listeners listeners_;
 };
 
 template <class Peer>

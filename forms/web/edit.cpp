@@ -8,8 +8,8 @@ namespace forms {
 
 namespace widgetset {
 
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer& form) {
-  auto edit = std::make_unique<EditElement>();
+std::unique_ptr<EditPeer> CreateEditPeer(ControlOwner& owner, FormPeer& form) {
+  auto edit = std::make_unique<EditElement>(owner);
   static_cast<FormElement&>(form).Place(edit->Element());
   return edit;
 }
@@ -32,8 +32,9 @@ val NewInput() {
 
 }  // namespace
 
-EditElement::EditElement() : ControlElement(NewInput()) {
-  listeners_.Add(Element(), "keydown", [this](val event) { KeyDown(event); });
+EditElement::EditElement(ControlOwner& owner)
+    : ControlElement(owner, NewInput()) {
+  Events().Add(Element(), "keydown", [this](val event) { KeyDown(event); });
 }
 
 std::string EditElement::Text() const {
@@ -46,16 +47,13 @@ void EditElement::SetText(std::string_view text) {
   Element().set("scrollLeft", 0);
 }
 
-void EditElement::Focus(FocusReason reason) const {
-  ControlElementBase::Focus(reason);
-  if (reason != FocusReason::Activation) Element().call<void>("select");
-}
+void EditElement::SelectAll() { Element().call<void>("select"); }
 
 void EditElement::KeyDown(const val& event) {
   const KeyPress press = KeyPressOf(event);
-  const bool up = press.key == "ArrowUp";
-  if (press.composing || (!up && press.key != "ArrowDown") || press.control ||
-      press.alt || press.meta) {
+  const bool up = press.key == Key::Up;
+  if (IsComposing(event) || (!up && press.key != Key::Down) || press.control ||
+      press.alt) {
     return;
   }
   event.call<void>("preventDefault");

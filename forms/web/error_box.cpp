@@ -65,7 +65,9 @@ class ErrorBox {
     // The box holds one control: Tab keeps the focus on it rather than
     // leaving for the browser's own controls.
     listeners_.Add(dialog_, "keydown", [](val event) {
-      if (KeyPressOf(event).key == "Tab") event.call<void>("preventDefault");
+      if (KeyPressOf(event).key == Key::Tab) {
+        event.call<void>("preventDefault");
+      }
     });
   }
 

@@ -39,13 +39,13 @@ std::string Pixels(int value) { return std::to_string(value) + "px"; }
 
 namespace widgetset {
 
-std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner) {
+std::unique_ptr<FormPeer> CreateFormPeer(FormOwner& owner) {
   return std::make_unique<FormElement>(owner);
 }
 
 }  // namespace widgetset
 
-FormElement::FormElement(TForm& owner)
+FormElement::FormElement(FormOwner& owner)
     : owner_(owner),
       element_(CreateElement("main")),
       caption_(CreateElement("h1")),
@@ -60,6 +60,10 @@ FormElement::FormElement(TForm& owner)
   element_.call<void>("append", caption_, client_);
   Document()["body"].call<void>("append", element_);
   listeners_.Add(element_, "keydown", [this](val event) { KeyDown(event); });
+  // The page coming to the front is the window becoming active.
+  listeners_.Add(val::global("window"), "focus", [this](val) {
+    if (!element_["hidden"].as<bool>()) owner_.Activated();
+  });
   // A press on the form itself, not on a control, takes the focus nowhere,
   // as on a desktop window.
   listeners_.Add(element_, "mousedown", [](val event) {
@@ -102,10 +106,11 @@ void FormElement::SetColour(SystemColour colour) {
 }
 
 void FormElement::SetFont(const Font& font) {
+  // The browser takes the first face it has, and its own sans-serif face
+  // after them all.
   std::string families = Quoted(font.face);
-  // The stylesheet lists the faces that stand in for a Japanese one.
-  if (font.charset == Charset::ShiftJis) {
-    families += ", var(--forms-shift-jis-fallbacks)";
+  for (const std::string& fallback : font.fallbacks) {
+    families += ", " + Quoted(fallback);
   }
   families += ", sans-serif";
   val style = client_["style"];
@@ -132,35 +137,27 @@ void FormElement::SetControls(const std::vector<ControlPeer*>& controls) {
   for (ControlPeer* control : controls) Place(Element(*control));
 }
 
-void FormElement::Focus(ControlPeer& control, FocusReason reason) {
-  dynamic_cast<const ControlElementBase&>(control).Focus(reason);
+void FormElement::Focus(ControlPeer& control) {
+  Element(control).call<void>("focus");
 }
 
-// A page is shown as the browser shows it: there is no show request.
+// A page is shown as the browser shows it: there is no show request. It is
+// the active window from the start.
 void FormElement::Show(int) {
   element_.set("hidden", false);
-  if (TControl* first = owner_.NextFocusable(nullptr, true)) {
-    Focus(first->Peer(), FocusReason::Activation);
-  }
+  owner_.Activated();
 }
 
-const TControl* FormElement::FocusedControl() const {
-  for (const TControl* control : owner_.Controls()) {
-    if (HasFocus(Element(control->Peer()))) return control;
-  }
-  return nullptr;
-}
-
+// Keys reach the layer before the browser acts on them. The browser takes
+// its own shortcuts before the page sees them, so what is left to the
+// window system is used up here. Tab never leaves the form for the
+// browser's own controls, whatever the layer made of it, and F1 is no
+// browser's help here.
 void FormElement::KeyDown(const val& event) {
-  const KeyPress press = KeyPressOf(event);
-  if (press.composing) return;
-  if (press.key == "Tab") {
-    // Never out of the form to the browser's own controls.
-    event.call<void>("preventDefault");
-    if (!press.control && !press.alt && !press.meta) {
-      owner_.SelectNext(FocusedControl(), !press.shift);
-    }
-  } else if (press.key == "F1") {
+  if (IsComposing(event)) return;
+  const KeyPress key = KeyPressOf(event);
+  if (owner_.KeyPressed(key) != KeyUse::Toolkit || key.key == Key::Tab ||
+      event["key"].as<std::string>() == "F1") {
     event.call<void>("preventDefault");
   }
 }

@@ -11,7 +11,6 @@
 
 #include <vector>
 
-#include "forms/form.h"
 #include "forms/web/widget.h"
 #include "forms/widgetset.h"
 
@@ -19,7 +18,7 @@ namespace forms {
 
 class FormElement : public FormPeer {
  public:
-  explicit FormElement(TForm& owner);
+  explicit FormElement(FormOwner& owner);
   ~FormElement() override;
 
   // Puts a control's element on the form.
@@ -33,15 +32,13 @@ class FormElement : public FormPeer {
   void SetFont(const Font& font) override;
   int TextHeight() const override;
   void SetControls(const std::vector<ControlPeer*>& controls) override;
-  void Focus(ControlPeer& control, FocusReason reason) override;
+  void Focus(ControlPeer& control) override;
   void Show(int show_request) override;
 
  private:
-  // The control whose element has the focus, or null.
-  const TControl* FocusedControl() const;
   void KeyDown(const val& event);
 
-  TForm& owner_;
+  FormOwner& owner_;
   val element_;
   val caption_;
   val client_;

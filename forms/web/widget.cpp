@@ -16,22 +16,29 @@ val CreateElement(const char* tag) {
   return Document().call<val>("createElement", val(tag));
 }
 
-bool HasFocus(const val& element) {
-  return Document()["activeElement"].strictlyEquals(element);
+bool IsComposing(const val& event) {
+  // Some browsers mark a key that goes to the input method only by its
+  // name "Process" (and the legacy code 229).
+  return event["isComposing"].as<bool>() ||
+         event["key"].as<std::string>() == "Process";
 }
 
 KeyPress KeyPressOf(const val& event) {
-  KeyPress press;
-  press.key = event["key"].as<std::string>();
-  press.shift = event["shiftKey"].as<bool>();
-  press.control = event["ctrlKey"].as<bool>();
-  press.alt = event["altKey"].as<bool>();
-  press.meta = event["metaKey"].as<bool>();
-  press.repeat = event["repeat"].as<bool>();
-  // Some browsers mark a key that goes to the input method only by its
-  // name "Process" (and the legacy code 229).
-  press.composing = event["isComposing"].as<bool>() || press.key == "Process";
-  return press;
+  static const std::pair<const char*, Key> kKeys[] = {
+      {"Tab", Key::Tab},          {"Enter", Key::Return},
+      {" ", Key::Space},          {"ArrowLeft", Key::Left},
+      {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
+      {"ArrowDown", Key::Down}};
+  KeyPress key;
+  const std::string name = event["key"].as<std::string>();
+  for (const auto& [dom_name, reported] : kKeys) {
+    if (name == dom_name) key.key = reported;
+  }
+  key.shift = event["shiftKey"].as<bool>();
+  key.control = event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>();
+  key.alt = event["altKey"].as<bool>();
+  key.repeated = event["repeat"].as<bool>();
+  return key;
 }
 
 namespace {

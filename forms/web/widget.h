@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace forms {
+#include "forms/widgetset.h"
 
-class ControlPeer;
+namespace forms {
 
 using emscripten::val;
 
@@ -24,21 +24,12 @@ val Document();
 // A new element of the page, not yet placed in it.
 val CreateElement(const char* tag);
 
-// Whether the page's focus is on `element`.
-bool HasFocus(const val& element);
+// Whether a keyboard event is part of an input method's composition, which
+// belongs to the input method alone.
+bool IsComposing(const val& event);
 
-// The keys and modifiers of a keyboard event, as the page reports them.
-struct KeyPress {
-  std::string key;
-  bool shift = false;
-  bool control = false;
-  bool alt = false;
-  bool meta = false;
-  bool repeat = false;
-  // Part of an input method's composition, which belongs to the input
-  // method alone.
-  bool composing = false;
-};
+// A keydown event as the layer is told of a key. The Command key of a Mac
+// counts as Ctrl, whose part it plays there.
 KeyPress KeyPressOf(const val& event);
 
 class Listener {

@@ -7,6 +7,7 @@
 //   NEXTYEAR_DIST         the page's folder (build/<preset>/dist)
 //   NEXTYEAR_SERVE        web/serve.mjs
 //   NEXTYEAR_SCREENSHOTS  where screenshots go
+//   NEXTYEAR_FORM         the form description (ui/form_next_year.json)
 import {execFileSync} from "node:child_process";
 import {mkdirSync} from "node:fs";
 import {join} from "node:path";

@@ -80,9 +80,12 @@ describe("the window", () => {
     assert.equal(shown.title, form.properties.Caption);
     assert.equal(shown.size, `${-form.properties.Font.Height}px`);
     const faces = shown.font.split(",").map((face) => face.trim().replace(/"/g, ""));
-    assert.deepEqual(faces, [form.properties.Font.Name, "MS PGothic",
-      "Hiragino Kaku Gothic ProN", "Hiragino Sans", "Noto Sans CJK JP",
-      "VL PGothic", "sans-serif"]);
+    const {Name, Fallbacks} = form.properties.Font;
+    assert.deepEqual(faces, [Name, ...Fallbacks, "sans-serif"]);
+    // A face for each common system: Windows, macOS, Android, Debian.
+    for (const face of ["MS PGothic", "Hiragino Sans", "Noto Sans CJK JP", "VL PGothic"]) {
+      assert.ok(faces.includes(face), face);
+    }
     await page.close();
   });
 
@@ -232,7 +235,7 @@ describe("the title", () => {
   before(async () => {
     copies = mkdtempSync(join(tmpdir(), "nextyear-page-"));
     cpSync(dist, copies, {recursive: true});
-    for (const name of ["Kakeibo.html", "MY.TOOL.HTML", "来年計算.html"]) {
+    for (const name of ["Kakeibo.html", "MY.TOOL.HTML", "ÉTÉ.html", "来年計算.html"]) {
       cpSync(join(dist, "Nextyear.html"), join(copies, name));
     }
     copyServer = await startServer(copies);
@@ -247,6 +250,7 @@ describe("the title", () => {
     {rule: "follows a renamed copy", file: "Kakeibo.html", title: "Kakeibo"},
     {rule: "is cut at the first dot and lower-cased after its first letter",
      file: "MY.TOOL.HTML", title: "My"},
+    {rule: "lower-cases by the Unicode rules", file: "ÉTÉ.html", title: "Été"},
     {rule: "keeps a Japanese name whole", file: "来年計算.html", title: "来年計算"},
   ];
   for (const {rule, file, title} of cases) {

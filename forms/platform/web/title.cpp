@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 
-// The browser's side of the application's title, which comes from the
-// page's own file name.
+// The page's own file, which the application's title comes from: in a
+// browser the page is the program's executable.
+#include <emscripten/val.h>
+
 #include <string>
 
-#include "forms/web/widget.h"
-#include "forms/widgetset.h"
+#include "forms/platform.h"
 
-namespace forms::widgetset {
+namespace forms::platform {
 namespace {
 
 int HexValue(char c) {
@@ -36,15 +37,15 @@ std::string Unescaped(std::string_view path) {
 
 }  // namespace
 
-// The page's own file is the program: its path on the server.
+// The page's path on its server; empty for the address of a folder, whose
+// page the server chose and which has no name of its own there.
 std::string ExecutablePath() {
-  return Unescaped(val::global("location")["pathname"].as<std::string>());
+  std::string path = Unescaped(
+      emscripten::val::global("location")["pathname"].as<std::string>());
+  if (path.empty() || path.back() == '/') return {};
+  return path;
 }
 
 char PathSeparator() { return '/'; }
 
-std::string LowerCase(std::string_view text) {
-  return val(std::string(text)).call<std::string>("toLowerCase");
-}
-
-}  // namespace forms::widgetset
+}  // namespace forms::platform

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 
-// The rows of the shared behaviour table (NEXTYEAR_ROWS) on the page in
-// Chromium, in order from a page just opened, as every toolkit runs them on
-// its real window. Keys go through the DevTools protocol as a keyboard's do.
+// The rows of window_rows.txt on the browser edition's page in Chromium, in
+// order from a page just opened, as every toolkit runs them on its real
+// window. Keys and mouse buttons go through the DevTools protocol as a
+// keyboard's and a mouse's do; the page's elements tell what it shows.
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {test} from "node:test";
 
-import {openPage, sharedBrowser, windowState} from "./browser.mjs";
+import {
+  openPage, sharedBrowser, windowState,
+} from "../../forms/web/tests/browser.mjs";
 
 // The table's key names (xdotool's) as the page's keyboard names them.
 const keys = {
@@ -66,7 +69,7 @@ sharedBrowser(async ({browser, server}) => {
   ({page, problems} = await openPage(browser, `${server.url}Nextyear.html`));
 });
 
-for (const row of readRows(process.env.NEXTYEAR_ROWS)) {
+for (const row of readRows(new URL("window_rows.txt", import.meta.url))) {
   test(`${row.line}: ${row.rule}`, async () => {
     for (const step of row.input.split(/\s+/).filter(Boolean)) {
       await perform(page, step);
