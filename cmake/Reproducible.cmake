@@ -22,8 +22,15 @@ function(nextyear_source_date_epoch out)
     if(NEXTYEAR_GIT)
       execute_process(COMMAND ${NEXTYEAR_GIT} rev-parse --show-toplevel
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        OUTPUT_VARIABLE top_level OUTPUT_STRIP_TRAILING_WHITESPACE
-        ERROR_QUIET)
+        RESULT_VARIABLE git_failed ERROR_VARIABLE git_error
+        OUTPUT_VARIABLE top_level OUTPUT_STRIP_TRAILING_WHITESPACE)
+      # A checkout that git refuses to read (one owned by another user, say)
+      # would otherwise pass for an unpacked archive and take another time.
+      if(git_failed AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+        message(FATAL_ERROR
+          "git cannot read this checkout, so the sources' time is unknown; "
+          "let git read it or set SOURCE_DATE_EPOCH:\n${git_error}")
+      endif()
     endif()
     # Sources unpacked inside some other repository are not its checkout.
     file(REAL_PATH ${PROJECT_SOURCE_DIR} source_dir)
@@ -80,10 +87,13 @@ endif()
 
 # The Debian package's files and its archives carry the sources' time: the
 # DEB generator takes it from SOURCE_DATE_EPOCH when it makes the package.
-# The folders it installs get the usual permissions, not the builder's umask.
+# The folders it installs get the usual permissions, not the builder's umask
+# (which still narrows those that the installation creates: the script run
+# before the package is made widens them again).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproducibleFolders.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDateEpoch.cmake)
 file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})

@@ -85,7 +85,7 @@ started=$SECONDS
 check "the first copy builds" build_copy "$first" 022 UTC C.UTF-8
 # Some seconds between the builds, however fast the first one was.
 sleep 3
-check "the second copy builds" build_copy "$second" 002 JST-9 ja_JP.UTF-8
+check "the second copy builds" build_copy "$second" 077 JST-9 ja_JP.UTF-8
 echo "built twice in $((SECONDS - started)) s"
 
 # same_bytes ARTEFACT: prints its sums in both builds; on a difference,
