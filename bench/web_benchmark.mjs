@@ -18,7 +18,8 @@ import {
 } from "../forms/web/tests/browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const budget = 60 * 1024;
+// At most 60 kB for everything the page loads.
+const budget = 60 * 1000;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -51,8 +52,8 @@ async function transfer(browser, server) {
     total += packed;
     console.log(`${file.slice(1).padEnd(22)} ${String(bytes.length).padStart(8)} ${String(packed).padStart(7)}`);
   }
-  console.log(`web transfer (gzip)    ${(total / 1024).toFixed(1)} KiB, ` +
-    `${(100 * total / budget).toFixed(0)}% of the 60 KiB budget`);
+  console.log(`web transfer (gzip)    ${(total / 1000).toFixed(1)} kB ` +
+    `(${(total / 1024).toFixed(1)} KiB), ${(100 * total / budget).toFixed(0)}% of the 60 kB budget`);
 }
 
 // Milliseconds from the start of navigation until the upper box has the

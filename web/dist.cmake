@@ -5,8 +5,15 @@
 # with a cache named after their contents. Run as cmake -P with DIST,
 # SOURCE (this folder), STYLESHEETS (the backend's, then the page's own:
 # one file for the page to load, PROGRAM.css), FILES (the other files to
-# copy) and PROGRAM (the program's base name); lists separated by |.
+# copy and keep), UNKEPT (files to copy that the page itself never loads, such
+# as the icon a phone puts on its home screen) and PROGRAM (the program's
+# base name); lists separated by |.
 string(REPLACE "|" ";" files "${FILES}")
+string(REPLACE "|" ";" unkept "${UNKEPT}")
+foreach(file IN LISTS unkept)
+  get_filename_component(name ${file} NAME)
+  file(COPY_FILE ${file} ${DIST}/${name} ONLY_IF_DIFFERENT)
+endforeach()
 string(REPLACE "|" ";" stylesheets "${STYLESHEETS}")
 list(APPEND files
   ${SOURCE}/Nextyear.html ${SOURCE}/index.html ${SOURCE}/start.js

@@ -4,7 +4,7 @@
 
 #include <emscripten/bind.h>
 
-#include <unordered_map>
+#include <map>
 
 #include "forms/web/control.h"
 
@@ -45,8 +45,8 @@ namespace {
 
 // The listeners by number. The page holds a number, never an address, so
 // that nothing it calls late can reach a listener that is gone.
-std::unordered_map<int, Listener*>& Registered() {
-  static auto* const listeners = new std::unordered_map<int, Listener*>;
+std::map<int, Listener*>& Registered() {
+  static auto* const listeners = new std::map<int, Listener*>;
   return *listeners;
 }
 int next_id = 0;
