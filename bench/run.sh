@@ -3,8 +3,10 @@
 
 # Builds and runs every benchmark, printing the figures and their ratios:
 # the next-year computation, one activation of the window, start-up under
-# Xvfb with openbox, the wake-ups of the idle, minimised program, and for the
-# Windows build start-up under Wine and the stripped sizes.
+# Xvfb with openbox, the wake-ups of the idle, minimised program, for the
+# Windows build start-up under Wine and the stripped sizes, and for the
+# browser edition what its page transfers, its start-up in Chromium and one
+# activation in the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,6 +55,22 @@ tests/x11_session.sh "$bench/startup_benchmark" \
   --launcher "tests/windows/run.sh $prefix" "${STARTUP_RUNS:-15}" \
   "${win32_programs[@]}"
 
+cmake --preset web >/dev/null
+cmake --build --preset web >/dev/null
+export NEXTYEAR_DIST=build/web/dist NEXTYEAR_SERVE=$PWD/web/serve.mjs \
+  NEXTYEAR_SCREENSHOTS=build/web/screenshots
+
 echo
 echo "== the size of the executables"
 bench/stripped_size.sh "${win32_programs[@]}" qt-program=build/default/ui/Nextyear
+echo
+echo "the browser edition, everything its page loads on a first visit:"
+node bench/web_benchmark.mjs transfer
+
+echo
+echo "== start-up in the browser (Chromium, headless)"
+node bench/web_benchmark.mjs startup "${STARTUP_RUNS:-15}"
+
+echo
+echo "== one activation in the page"
+node bench/web_benchmark.mjs activation

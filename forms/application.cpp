@@ -3,6 +3,7 @@
 #include "forms/application.h"
 
 #include <exception>
+#include <optional>
 
 #include "forms/application_description.h"
 #include "forms/exception_message.h"
@@ -70,7 +71,10 @@ int TApplication::Run() {
   int exit_code = 1;
   if (main_form_ && !creation_failed_) {
     main_form_->Show(platform::LauncherShowRequest());
-    exit_code = widgetset::RunEventLoop();
+    const std::optional<int> ended = widgetset::RunEventLoop();
+    // The host's loop goes on running the forms after this returns.
+    if (!ended) return 0;
+    exit_code = *ended;
   }
   Finish();
   return exit_code;

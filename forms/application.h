@@ -43,7 +43,9 @@ class TApplication : public ApplicationOwner {
   // Shows the main form as the launcher asked and runs the event loop until
   // the main form closes or the session ends, then destroys the forms, nulls
   // the references CreateForm filled and stops the toolkit. Returns the exit
-  // code: 0, or 1 when there was no form to show.
+  // code: 0, or 1 when there was no form to show. Where the event loop is
+  // the host's (a browser's), returns 0 at once and leaves the forms shown
+  // and running.
   int Run();
 
   // Ends the event loop once the event being handled is done.

@@ -13,6 +13,7 @@
 #define NEXTYEAR_FORMS_WIDGETSET_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -229,7 +230,10 @@ void StartToolkit(ApplicationOwner& owner);
 void SetApplicationTitle(const std::string& title);
 
 // Runs the event loop until EndEventLoop; returns the code given there.
-int RunEventLoop();
+// Where the loop is not the program's but its host's, as a browser's is,
+// which goes on running the page after main returns, returns nullopt at
+// once instead, with every window still shown.
+std::optional<int> RunEventLoop();
 
 // Ends every running event loop, modal ones included, once the event being
 // handled is done.

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   # Building.
   cmake ninja-build g++ pkg-config libxcb1-dev
-  qt6-base-dev qt6-qpa-plugins qt6-wayland nlohmann-json3-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland
   # Tests, benchmarks and the fuzzer.
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libx11-dev
   # The real-window tests and screenshots.
@@ -47,6 +47,9 @@ packages=(
   # anti-aliased text, input, screen geometry, monitors, cursors.
   libxrender1 libxi6 libxrandr2 libxinerama1 libxcursor1 libxcomposite1
   libxfixes3
+  # The browser edition: Emscripten to build it, and the browser its tests
+  # drive headless (they bring no browser of their own).
+  emscripten chromium
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -56,7 +59,21 @@ done
 japanese_locale() {
   locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'
 }
-[[ ${#missing[@]} -eq 0 ]] && japanese_locale && exit 0
+# The browser tests' packages from npm, exactly as their lock file pins
+# them, beside the tests; they bring no browser of their own. A copy of the
+# lock file in node_modules says which lock the installation followed.
+web_tests=$(dirname "$0")/../forms/web/tests
+web_packages_current() {
+  cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
+}
+install_web_packages() {
+  web_packages_current && return
+  echo "install-deps: installing the browser tests' npm packages"
+  npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error
+  cp "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
+}
+
+[[ ${#missing[@]} -eq 0 ]] && japanese_locale && install_web_packages && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
@@ -81,3 +98,4 @@ if ! japanese_locale; then
     echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
   "${as_root[@]}" locale-gen
 fi
+install_web_packages

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Builds and runs every test: the default configuration, the sanitizer
-# configuration, a bounded fuzz run, and the Windows build under Wine.
+# configuration, a bounded fuzz run, the Windows build under Wine, and the
+# browser edition in Chromium.
 # Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ bash scripts/install-deps.sh
 # the run is cut short.
 trap 'bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
 
-for preset in default sanitize fuzz windows; do
+for preset in default sanitize fuzz windows web; do
   echo "== $preset"
   cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build --preset "$preset"

@@ -156,7 +156,7 @@ void SetApplicationTitle(const std::string& title) {
   }
 }
 
-int RunEventLoop() { return QApplication::exec(); }
+std::optional<int> RunEventLoop() { return QApplication::exec(); }
 
 void EndEventLoop(int exit_code) { QCoreApplication::exit(exit_code); }
 

@@ -103,6 +103,7 @@ FakeEdit* FocusedEdit(const TForm& form) {
 }  // namespace
 
 int text_height = 12;
+std::optional<int> event_loop_result = 0;
 std::vector<ShownBox> shown_boxes;
 std::string executable_path = "/usr/bin/Nextyear";
 
@@ -194,7 +195,7 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner, FormPeer&) {
 
 void StartToolkit(ApplicationOwner&) {}
 void SetApplicationTitle(const std::string&) {}
-int RunEventLoop() { return 0; }
+std::optional<int> RunEventLoop() { return fake::event_loop_result; }
 void EndEventLoop(int) {}
 void StopToolkit() {}
 void AbandonToolkit() {}

@@ -53,6 +53,10 @@ struct FormState {
 // measures after a change of resolution.
 extern int text_height;
 
+// What RunEventLoop returns: nullopt stands for an event loop that is the
+// host's and goes on after it returns, as a browser's does.
+extern std::optional<int> event_loop_result;
+
 // The error boxes shown so far, as caption and message.
 struct ShownBox {
   std::string caption;

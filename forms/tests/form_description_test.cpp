@@ -8,8 +8,10 @@
 
 #include <string>
 
+#include "forms/application.h"
 #include "forms/button.h"
 #include "forms/edit.h"
+#include "forms/resources.h"
 #include "forms/tests/fake_widgetset.h"
 
 namespace {
@@ -24,13 +26,18 @@ class TFormSample : public forms::TForm {
 
   void ButtonGoClick(forms::TObject*) { ++clicks; }
 
+  // The class, its description read from the resource `description`.
+  static forms::FormClass Described(const char* description) {
+    return {"TFormSample",
+            description,
+            {forms::Field("EditName", &TFormSample::EditName),
+             forms::Field("ButtonGo", &TFormSample::ButtonGo)},
+            {forms::Handler("ButtonGoClick", &TFormSample::ButtonGoClick)}};
+  }
+
   static const forms::FormClass& Published() {
-    static const forms::FormClass published = {
-        "TFormSample",
-        "no/such/description.json",
-        {forms::Field("EditName", &TFormSample::EditName),
-         forms::Field("ButtonGo", &TFormSample::ButtonGo)},
-        {forms::Handler("ButtonGoClick", &TFormSample::ButtonGoClick)}};
+    static const forms::FormClass published =
+        Described("no/such/description.json");
     return published;
   }
 };
@@ -230,6 +237,36 @@ TEST_F(FormDescriptionTest, RejectsWhatDoesNotFit) {
     EXPECT_NE(failure.find(test.error), std::string::npos)
         << test.rule << ": " << failure;
   }
+}
+
+// A form class whose description is a resource, as a program's are, for
+// the application object to create.
+class TFormHosted : public TFormSample {
+ public:
+  static const forms::FormClass& Published() {
+    static const forms::FormClass published = Described("hosted/sample.json");
+    return published;
+  }
+};
+const forms::ResourceRegistration kHostedSample("hosted/sample.json", kSample);
+
+TEST(TApplication, RunLeavesTheFormsRunningWhereTheEventLoopIsTheHosts) {
+  forms::Application->Initialize();
+  TFormHosted* hosted = nullptr;
+  forms::Application->CreateForm(hosted);
+  ASSERT_NE(hosted, nullptr);
+
+  forms::fake::event_loop_result = std::nullopt;
+  EXPECT_EQ(forms::Application->Run(), 0);
+  EXPECT_EQ(forms::Application->MainForm(), hosted);
+  EXPECT_TRUE(StateOf(*hosted).shown_with.has_value());
+
+  // An event loop of the program's own ends with its code, and the forms go.
+  forms::fake::event_loop_result = 3;
+  EXPECT_EQ(forms::Application->Run(), 3);
+  EXPECT_EQ(hosted, nullptr);
+  EXPECT_EQ(forms::Application->MainForm(), nullptr);
+  forms::fake::event_loop_result = 0;
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void SetApplicationTitle(const std::string& title) {
   SetWindowTextW(application_window, ToWide(title).c_str());
 }
 
-int RunEventLoop() {
+std::optional<int> RunEventLoop() {
   MSG message{};
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+
+// The browser edition's figures, in Debian's Chromium headless: what the page
+// transfers on a first visit (every file the page and its service worker
+// load, each gzipped), start-up against a bare page with the same three
+// controls and no WebAssembly (bench/bare_web/), interleaved, and one
+// activation of the button in the page. Needs NEXTYEAR_DIST and
+// NEXTYEAR_SERVE (see forms/web/tests/browser.mjs).
+//
+// Usage: node bench/web_benchmark.mjs transfer|startup RUNS|activation
+import {readFileSync} from "node:fs";
+import {dirname, join} from "node:path";
+import {fileURLToPath} from "node:url";
+import {gzipSync} from "node:zlib";
+
+import {
+  dist, launchBrowser, startServer, waitUntilReady,
+} from "../forms/web/tests/browser.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+// At most 60 kB for everything the page loads.
+const budget = 60 * 1000;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+async function transfer(browser, server) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const files = new Set();
+  page.on("request", (request) => files.add(new URL(request.url()).pathname));
+  await page.goto(`${server.url}Nextyear.html`, {waitUntil: "load"});
+  await waitUntilReady(page);
+  // The service worker's own fetches are what it keeps.
+  const kept = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const cache = await caches.open(names[0]);
+    return (await cache.keys()).map((request) => new URL(request.url).pathname);
+  });
+  kept.forEach((file) => files.add(file));
+  files.add("/service_worker.js");
+  await context.close();
+  let total = 0;
+  console.log("file                      bytes    gzip");
+  for (const file of [...files].sort()) {
+    const bytes = readFileSync(join(dist, file));
+    const packed = gzipSync(bytes, {level: 9}).length;
+    total += packed;
+    console.log(`${file.slice(1).padEnd(22)} ${String(bytes.length).padStart(8)} ${String(packed).padStart(7)}`);
+  }
+  console.log(`web transfer (gzip)    ${(total / 1000).toFixed(1)} kB ` +
+    `(${(total / 1024).toFixed(1)} KiB), ${(100 * total / budget).toFixed(0)}% of the 60 kB budget`);
+}
+
+// Milliseconds from the start of navigation until the upper box has the
+// focus and the frame that shows it has been drawn, in a browser of its
+// own, with nothing cached: the task posted from the frame's callback runs
+// once the frame is done.
+async function startOnce(address) {
+  const browser = await launchBrowser();
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("focusin", () => {
+      if (window.focusedOnce) return;
+      window.focusedOnce = true;
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          window.readyAt = performance.now();
+        };
+        channel.port2.postMessage(null);
+      });
+    }, true);
+  });
+  await page.goto(address, {waitUntil: "load"});
+  await waitUntilReady(page);
+  await page.waitForFunction(() => window.readyAt !== undefined);
+  const milliseconds = await page.evaluate(() => window.readyAt);
+  await browser.close();
+  return milliseconds;
+}
+
+async function startup(server, bare, runs) {
+  const pages = [
+    {name: "program", address: `${server.url}Nextyear.html`, times: []},
+    {name: "bare-html", address: `${bare.url}controls.html`, times: []},
+  ];
+  for (let run = 0; run < runs; ++run) {
+    const order = run % 2 ? [...pages].reverse() : pages;
+    for (const page of order) page.times.push(await startOnce(page.address));
+  }
+  for (const page of pages) {
+    console.log(`${page.name.padEnd(10)} ready for typing, drawn: median ${median(page.times).toFixed(1)} ms over ${runs}`);
+  }
+  console.log(`ratios:\nprogram / bare-html ready ${(median(pages[0].times) / median(pages[1].times)).toFixed(2)}x`);
+}
+
+// Return on the button, from the keydown to the lower box replaced, timed
+// in the page over batches of activations with a new year each time.
+async function activation(browser, server) {
+  const page = await browser.newPage();
+  await page.goto(`${server.url}Nextyear.html`, {waitUntil: "load"});
+  await waitUntilReady(page);
+  const perActivation = await page.evaluate(() => {
+    const upper = document.getElementById("EditThisYear");
+    const lower = document.getElementById("EditNextYear");
+    const button = document.getElementById("ButtonNext");
+    button.focus();
+    const batch = 1000;
+    const results = [];
+    for (let repetition = 0; repetition < 9; ++repetition) {
+      const start = performance.now();
+      for (let i = 0; i < batch; ++i) {
+        upper.value = String(repetition * batch + i);
+        button.dispatchEvent(new KeyboardEvent("keydown", {key: "Enter", bubbles: true}));
+      }
+      results.push((performance.now() - start) / batch);
+      if (lower.value !== `来年は${repetition * batch + batch}年です。`) {
+        throw new Error(`the lower box shows ${lower.value}`);
+      }
+    }
+    return results;
+  });
+  await page.close();
+  console.log(`one activation in the page: median ${(median(perActivation) * 1000).toFixed(1)} µs ` +
+    `(9 batches of 1000)`);
+}
+
+const [what, runs] = process.argv.slice(2);
+const browser = await launchBrowser();
+const server = await startServer();
+try {
+  if (what === "transfer") {
+    await transfer(browser, server);
+  } else if (what === "startup") {
+    const bare = await startServer(join(here, "bare_web"));
+    try {
+      await startup(server, bare, Number(runs ?? 15));
+    } finally {
+      await bare.stop();
+    }
+  } else if (what === "activation") {
+    await activation(browser, server);
+  } else {
+    console.error("usage: web_benchmark.mjs transfer|startup RUNS|activation");
+    process.exitCode = 2;
+  }
+} finally {
+  await browser.close();
+  await server.stop();
+}

@@ -1,7 +1,0 @@
-# SPDX-License-Identifier: MIT
-
-# Debian 12 ships nlohmann JSON 3.11.
-set(PACKAGE_VERSION 3.11.2)
-if(PACKAGE_FIND_VERSION_MAJOR EQUAL 3)
-  set(PACKAGE_VERSION_COMPATIBLE TRUE)
-endif()
