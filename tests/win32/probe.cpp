@@ -682,31 +682,42 @@ class ResourceFile {
   ResourceFile(const ResourceFile&) = delete;
   ResourceFile& operator=(const ResourceFile&) = delete;
 
-  // The bytes of a resource, or fails when the file has none such.
-  std::string Bytes(LPCWSTR type, LPCWSTR name) const {
-    HRSRC found = FindResourceW(module_, name, type);
+  // The bytes of a resource, in `language` where the file has it so, or
+  // fails when the file has none such.
+  std::string Bytes(LPCWSTR type, LPCWSTR name, LANGID language = 0) const {
+    HRSRC found = language ? FindResourceExW(module_, type, name, language)
+                           : nullptr;
+    if (!found) found = FindResourceW(module_, name, type);
     HGLOBAL loaded = found ? LoadResource(module_, found) : nullptr;
     if (!loaded) Fail(L"the file has no such resource");
     const auto* bytes = static_cast<const char*>(LockResource(loaded));
     return std::string(bytes, SizeofResource(module_, found));
   }
 
-  // The name of the first icon group, as FindResource takes it.
-  LPCWSTR FirstIconGroup() const {
-    LPCWSTR first = nullptr;
+  // The name of the first icon group: a number, or a string kept here, as
+  // the name that the enumeration passes lives only as long as its call.
+  LPCWSTR FirstIconGroup() {
     EnumResourceNamesW(
         module_, RT_GROUP_ICON,
-        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-          *reinterpret_cast<LPCWSTR*>(found) = name;
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR file) -> BOOL {
+          auto& self = *reinterpret_cast<ResourceFile*>(file);
+          if (IS_INTRESOURCE(name)) {
+            self.first_icon_ = name;
+          } else {
+            self.first_icon_name_ = name;
+            self.first_icon_ = self.first_icon_name_.c_str();
+          }
           return FALSE;
         },
-        reinterpret_cast<LONG_PTR>(&first));
-    if (!first) Fail(L"the file has no icon");
-    return first;
+        reinterpret_cast<LONG_PTR>(this));
+    if (!first_icon_) Fail(L"the file has no icon");
+    return first_icon_;
   }
 
  private:
   HMODULE module_;
+  LPCWSTR first_icon_ = nullptr;
+  std::wstring first_icon_name_;
 };
 
 int Manifest(const Arguments& arguments) {
@@ -721,7 +732,7 @@ int Manifest(const Arguments& arguments) {
 // icon when these agree.
 int Icon(const Arguments& arguments) {
   const long size = Number(arguments[1]);
-  const ResourceFile file(arguments[0]);
+  ResourceFile file(arguments[0]);
   std::string group = file.Bytes(RT_GROUP_ICON, file.FirstIconGroup());
   const int id = LookupIconIdFromDirectoryEx(
       reinterpret_cast<PBYTE>(group.data()), TRUE, static_cast<int>(size),
@@ -738,13 +749,15 @@ int Icon(const Arguments& arguments) {
   return 0;
 }
 
+// An installer may carry one version resource per language, of which
+// Windows shows the one in the user's language; the block's language picks
+// it here, or the file's only one.
 int Version(const Arguments& arguments) {
-  const DWORD size = GetFileVersionInfoSizeW(arguments[0].c_str(), nullptr);
-  std::vector<char> information(size);
-  if (size == 0 || !GetFileVersionInfoW(arguments[0].c_str(), 0, size,
-                                        information.data())) {
-    Fail(L"the file has no version information");
-  }
+  const ResourceFile file(arguments[0]);
+  const auto language = static_cast<LANGID>(
+      std::wcstoul(arguments[1].substr(0, 4).c_str(), nullptr, 16));
+  std::string information =
+      file.Bytes(RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO), language);
   const std::wstring path =
       L"\\StringFileInfo\\" + arguments[1] + L"\\" + arguments[2];
   wchar_t* value = nullptr;
@@ -814,7 +827,8 @@ const Command kCommands[] = {
     {L"version", L"FILE BLOCK KEY", 3, 3, Version,
      L"a value of the file's version information: BLOCK is the language and "
      L"code page in hexadecimal (041104B0 Japanese, 040904B0 English), KEY "
-     L"the name, such as ProductName"},
+     L"the name, such as ProductName; of a file with a version resource per "
+     L"language, the one in the block's"},
     {L"manifest", L"FILE", 1, 1, Manifest, L"the file's application manifest"},
     {L"icon", L"FILE SIZE", 2, 2, Icon,
      L"the image that the file's first icon has for SIZE pixels: a checksum "
