@@ -629,8 +629,7 @@ std::wstring Quoted(const std::wstring& argument) {
 
 // Starts PROGRAM (or, when null, the program that the command line names
 // first) with the show request and waits for it; its exit status.
-int StartAndWait(const wchar_t* program, std::wstring command_line,
-                 long show) {
+int StartAndWait(const wchar_t* program, std::wstring command_line, long show) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   // The program writes where the probe writes: without handles of its own,
@@ -673,9 +672,9 @@ int RunCommandLine(const Arguments& arguments) {
 class ResourceFile {
  public:
   explicit ResourceFile(const std::wstring& path)
-      : module_(LoadLibraryExW(path.c_str(), nullptr,
-                               LOAD_LIBRARY_AS_DATAFILE |
-                                   LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+      : module_(LoadLibraryExW(
+            path.c_str(), nullptr,
+            LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
     if (!module_) Fail(L"cannot read the resources of " + path);
   }
   ~ResourceFile() { FreeLibrary(module_); }
@@ -685,8 +684,8 @@ class ResourceFile {
   // The bytes of a resource, in `language` where the file has it so, or
   // fails when the file has none such.
   std::string Bytes(LPCWSTR type, LPCWSTR name, LANGID language = 0) const {
-    HRSRC found = language ? FindResourceExW(module_, type, name, language)
-                           : nullptr;
+    HRSRC found =
+        language ? FindResourceExW(module_, type, name, language) : nullptr;
     if (!found) found = FindResourceW(module_, name, type);
     HGLOBAL loaded = found ? LoadResource(module_, found) : nullptr;
     if (!loaded) Fail(L"the file has no such resource");
