@@ -23,10 +23,11 @@ if ! cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.
 fi
 package=$(ls "$work"/package/*.deb)
 
-# Info tags are shown for the reader; errors and warnings fail the test.
+# Info tags fail the test too: they are where lintian reports Debian's
+# hardening (fortified functions, immediate binding) and unneeded sections.
 lintian --version
-check "lintian reports no error or warning" \
-  lintian --display-info --fail-on error,warning "$package"
+check "lintian reports no error, warning or info tag" \
+  lintian --display-info --fail-on error,warning,info "$package"
 
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
