@@ -5,6 +5,7 @@
 # missing:
 #   run      building the program and running it (the run command)
 #   vnc      the VNC display that the run command offers where there is none
+#   package  building the Debian package: the run set and Debian's tools
 #   windows  building the Windows program (scripts/windows.sh)
 #   test     everything the tests and benchmarks need: all of the above and
 #            their own tools, and the Japanese locale
@@ -35,6 +36,9 @@ vnc_display=(
   # tools that tell when the window manager is ready.
   tigervnc-standalone-server tigervnc-tools openbox x11-utils
 )
+packaging=(
+  dpkg-dev file
+)
 windows_building=(
   # The cross compiler, GoogleTest's sources, the icon converter and the
   # installer's builder.
@@ -47,7 +51,7 @@ testing=(
   # The real-window tests and screenshots, and the pictures they compare.
   xvfb xdotool xclip librsvg2-bin
   # Checking the desktop files, the manual pages and the package.
-  desktop-file-utils appstream groff-base dpkg-dev file lintian
+  desktop-file-utils appstream groff-base lintian
   # The headless Wayland compositor.
   weston
   # The VNC client, terminal and process tools of the run command's test.
@@ -81,10 +85,14 @@ for set in "$@"; do
   case $set in
     run) groups+=(building building_linux running) ;;
     vnc) groups+=(vnc_display) ;;
+    package) groups+=(building building_linux running packaging) ;;
     windows) groups+=(building windows_building) ;;
-    test) groups+=(building building_linux running vnc_display windows_building testing) ;;
+    test)
+      groups+=(building building_linux running vnc_display packaging
+        windows_building testing)
+      ;;
     *)
-      echo "install-deps: no set named $set; the sets are run, vnc, windows and test" >&2
+      echo "install-deps: no set named $set; the sets are run, vnc, package, windows and test" >&2
       exit 2
       ;;
   esac
