@@ -16,7 +16,7 @@ cmake --build --preset windows
 dist=build/windows/dist
 echo
 echo "Windows artefacts in $dist:"
-ls -l "$dist"/Nextyear.exe "$dist"/*.zip "$dist"/*-setup.exe
+ls -l "$dist"/Nextyear.exe "$dist"/*.zip "$dist"/*-setup.exe "$dist"/SHA256SUMS
 
 echo
 programs=(program=build/windows/ui/Nextyear.exe)
