@@ -5,10 +5,15 @@
 
 # wait_for_window NAME: waits up to 10 seconds for a visible window named
 # exactly NAME and prints its id.
-wait_for_window() {
+wait_for_window() { wait_for_window_matching "^$1\$"; }
+
+# wait_for_window_beginning TEXT: the same for a name that begins with TEXT.
+wait_for_window_beginning() { wait_for_window_matching "^$1"; }
+
+wait_for_window_matching() {
   local id
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [[ -n $id ]] && { echo "$id"; return 0; }
     sleep 0.1
   done

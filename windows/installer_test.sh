@@ -175,14 +175,9 @@ page() {
 # shown CAPTION: waits for a window whose caption begins so, activates it
 # and sets window to it.
 shown() {
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1)
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
-  [[ -n $window ]] && xdotool windowactivate --sync "$window" 2>/dev/null
-  [[ -n $window ]]
+  window=$(wait_for_window_beginning "$1") || return 1
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  return 0
 }
 wine_start "$installer"
 installer_pid=$started_pid
