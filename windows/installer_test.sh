@@ -55,7 +55,8 @@ uninstall() {
 # A failed run leaves nothing installed in the prefix that later runs share.
 program=
 trap 'kill $program 2>/dev/null
-      for root in HKLM HKCU; do listed $root && uninstall $root; done' EXIT
+      for root in HKLM HKCU; do listed $root && uninstall $root; done
+      rm -rf "$drive/Custom Place" "$drive/Elsewhere"' EXIT
 
 # install ARGUMENTS: runs the installer with this command line, as typed
 # at a Windows prompt (/D= takes the rest of the line, spaces and all), and
@@ -133,7 +134,6 @@ check "which is the entry's" test -f "$machine_entry"
 uninstall HKLM
 check "uninstalling it leaves nothing" \
   test ! -e "$drive/Elsewhere/Nextyear" -a ! -e "$machine_entry"
-rmdir "$drive/Custom Place" "$drive/Elsewhere" 2>/dev/null
 
 echo "== for the current user only"
 check "the installer runs silently with /CurrentUser" equals "$(install /S /CurrentUser)" 0
