@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # The installer under Wine, as a Windows user meets it: silently for every
-# user, then again from an older version and refused over a newer one; into
+# user, then again from an older version and, over a newer one, refused
+# when silent and asking first otherwise; into
 # a folder of one's own, which the next run remembers and a later choice
 # moves; for the current user alone; and through its pages, in the
 # session's language, to the finish page that starts the program. Each
@@ -105,6 +106,17 @@ check "a silent install over a newer version refuses, failing" \
   test "$(install /S)" -ne 0
 check "and leaves it as it was" \
   equals "$(registered HKLM DisplayVersion) $(stat -c %Y "$machine_folder/Nextyear.exe")" "99.0.0 1"
+# names_newer: prints yes while a message box names the installed version.
+names_newer() { probe messagebox 2>/dev/null | grep -q '^text=.*99\.0\.0' && echo yes; }
+wine_start "$installer"
+asking=$started_pid
+check "through its pages, it asks first, naming the installed version" \
+  eventually yes names_newer
+import -window root "$output/0-newer-installed.png"
+# No is the default: Return keeps the newer version.
+xdotool key Return
+check "answering with the default, No, ends it with 2" exits_with 2 "$asking"
+check "leaving the newer version" equals "$(registered HKLM DisplayVersion)" 99.0.0
 wine_run reg add "HKLM\\$uninstall_key" /v DisplayVersion /d 0.0.1 /f >/dev/null 2>&1
 check "over an older version it installs" equals "$(install /S)" 0
 check "in its place: the program is replaced and registered at this version" \
