@@ -118,7 +118,8 @@ xdotool key Return
 check "answering with the default, No, ends it with 2" exits_with 2 "$asking"
 check "leaving the newer version" equals "$(registered HKLM DisplayVersion)" 99.0.0
 wine_run reg add "HKLM\\$uninstall_key" /v DisplayVersion /d 0.0.1 /f >/dev/null 2>&1
-check "over an older version it installs" equals "$(install /S)" 0
+check "over an older version it installs, /AllUsers asking for every user" \
+  equals "$(install /S /AllUsers)" 0
 check "in its place: the program is replaced and registered at this version" \
   test "$(stat -c %Y "$machine_folder/Nextyear.exe")" != 1 -a \
   "$(registered HKLM DisplayVersion)" != 0.0.1
