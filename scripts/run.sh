@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 
-# Builds the program and starts it on this session's display. Where there is
-# none, it offers a VNC display that only this machine can reach.
+# Installs what building and running the program need, builds the program
+# alone (no tests) and starts it on this session's display. Where there is
+# none, it offers a VNC display that only this machine can reach, and
+# installs the VNC server only once the user accepts it.
 #
 # NEXTYEAR_PROGRAM, when set, names an already built program to start
 # instead of building one, which is how the tests run this.
