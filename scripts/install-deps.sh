@@ -39,6 +39,11 @@ vnc_display=(
 packaging=(
   dpkg-dev file
 )
+archives=(
+  # The normaliser of the zip's and the package's archive headers, which
+  # makes them the same bytes from the same sources.
+  strip-nondeterminism
+)
 windows_building=(
   # The cross compiler, GoogleTest's sources, the icon converter and the
   # installer's builder.
@@ -67,6 +72,9 @@ testing=(
   # Wine to run the Windows programs in, and the Japanese locale Wine takes
   # code page 932 from.
   wine wine64 fonts-wine locales
+  # The test that builds every artefact twice: diffoscope, and the tools
+  # its report of a difference reads the artefacts with.
+  diffoscope-minimal python3-debian unzip xxd
   # The X11 extensions that Wine's display driver loads when it finds them:
   # anti-aliased text, input, screen geometry, monitors, cursors.
   libxrender1 libxi6 libxrandr2 libxinerama1 libxcursor1 libxcomposite1
@@ -85,10 +93,10 @@ for set in "$@"; do
   case $set in
     run) groups+=(building building_linux running) ;;
     vnc) groups+=(vnc_display) ;;
-    package) groups+=(building building_linux running packaging) ;;
-    windows) groups+=(building windows_building) ;;
+    package) groups+=(building building_linux running packaging archives) ;;
+    windows) groups+=(building windows_building archives) ;;
     test)
-      groups+=(building building_linux running vnc_display packaging
+      groups+=(building building_linux running vnc_display packaging archives
         windows_building testing)
       ;;
     *)

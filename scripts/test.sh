@@ -11,7 +11,7 @@ bash scripts/install-deps.sh test
 
 # The Windows tests end their wineserver themselves; this ends it too when
 # the run is cut short.
-trap 'bash tests/wine/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
+trap 'bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
 
 # The program alone, as the run command builds it: with CMake's default
 # generator, and with nothing that only the tests install.

@@ -8,25 +8,13 @@
 # Usage: empty_title_test.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/window_checks.sh"
 
-caption="来年を求めるプログラム"
 work=$(mktemp -d)
 program_pid=
 trap 'kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp "$1" "$work/.hidden"
 
-# Waits for a visible window of the program other than the main window and
-# prints its id.
-wait_for_other_window() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-      [[ $id != "$1" ]] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 
 # The window's name as the window manager reads it, new style and old, one
 # line each.
@@ -34,12 +22,7 @@ names() { xprop -id "$1" -notype _NET_WM_NAME WM_NAME | sed 's/^[^=]*= *//'; }
 
 "$work/.hidden" &
 program_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-  [[ -n $window ]] && break
-  sleep 0.1
-done
+window=$(wait_for_window "$caption")
 check "the window appears with its caption" test -n "$window"
 check "the window's caption has nothing added" equals "$(names "$window")" \
   "$(printf '"%s"\n"%s"' "$caption" "$caption")"
@@ -47,7 +30,9 @@ check "the window's caption has nothing added" equals "$(names "$window")" \
 # The upper box is empty, which is not a whole number.
 xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key Tab Tab Return
-box=$(wait_for_other_window "$window")
+box=
+wait_until 10 window_of "$program_pid" "$window" &&
+  box=$(window_of "$program_pid" "$window")
 check "the button brings up the error box" test -n "$box"
 check "the error box's caption is empty" equals "$(names "$box")" ""
 

@@ -13,19 +13,19 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/platform/windows/text.h"
 
 namespace forms {
-
-// `text` (UTF-8) as UTF-16; invalid sequences become U+FFFD.
-std::wstring ToWide(std::string_view text);
-
-// `text` (UTF-16) as UTF-8; unpaired surrogates become U+FFFD.
-std::string ToUtf8(std::wstring_view text);
 
 // The window that is `peer`, `control`'s peer or `form`'s window.
 HWND Window(const ControlPeer& peer);
 HWND Window(const TControl& control);
 HWND Window(const TForm& form);
+
+// Gives `window` the toolkit's name `name` for tests and tools, or forgets
+// it; ForgetWindowName before the window is destroyed.
+void SetWindowName(HWND window, std::string_view name);
+void ForgetWindowName(HWND window);
 
 // The application's own hidden top-level window, which owns the forms and
 // the error box; null before StartToolkit and after StopToolkit.

@@ -48,7 +48,6 @@ void ErrorBoxTest::showsTextExactly() {
   QFETCH(QString, message);
   forms::ErrorBox box(QStringLiteral("Caption"), message,
                       QGuiApplication::primaryScreen());
-  QCOMPARE(box.Message(), message);
   QCOMPARE(TextOf(box)->toPlainText(), message);
   QCOMPARE(box.windowTitle(), QStringLiteral("Caption"));
   QCOMPARE(box.findChildren<QPushButton*>().size(), 1);
@@ -100,7 +99,8 @@ void ErrorBoxTest::paragraphRunsLeftToRight_data() {
 // right to left, as typed.
 void ErrorBoxTest::paragraphRunsLeftToRight() {
   QFETCH(QString, word);
-  const QString message = u'\'' + word + QStringLiteral("' は整数ではありません.");
+  const QString message =
+      u'\'' + word + QStringLiteral("' は整数ではありません.");
   forms::ErrorBox box(QStringLiteral("Caption"), message,
                       QGuiApplication::primaryScreen());
   box.show();

@@ -11,8 +11,8 @@
 # Usage: downloads_test.sh PREFIX DIST_FOLDER PROBE
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/checks.sh"
-source "$here/../tests/win32/probe.sh" "$1" "$3"
+source "$here/../checks.sh"
+source "$here/probe.sh" "$1" "$3"
 dist=$(realpath "$2")
 installer=$(cd "$dist" && ls ./*-setup.exe | sed 's|^\./||')
 zip=$(cd "$dist" && ls ./*.zip | sed 's|^\./||')

@@ -19,9 +19,8 @@
 # Usage: installer_test.sh PREFIX INSTALLER PROBE OUTPUT_FOLDER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/checks.sh"
-source "$here/../tests/window_checks.sh"
-source "$here/../tests/win32/probe.sh" "$1" "$3"
+source "$here/../checks.sh"
+source "$here/probe.sh" "$1" "$3"
 installer=$(realpath "$2")
 output=$4/installer${NEXTYEAR_WINE_CODE_PAGE:+.$NEXTYEAR_WINE_CODE_PAGE}
 mkdir -p "$output"
