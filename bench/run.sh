@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 bench=build/default/bench

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 
-# Builds the program and starts it on this session's display. Where there is
-# none, it offers a VNC display that only this machine can reach.
+# Installs what building and running the program need, builds the program
+# alone (no tests) and starts it on this session's display. Where there is
+# none, it offers a VNC display that only this machine can reach, and
+# installs the VNC server only once the user accepts it.
 #
 # NEXTYEAR_PROGRAM, when set, names an already built program to start
 # instead of building one, which is how the tests run this.
@@ -10,13 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/x_display.sh
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh run
 if [[ -n ${NEXTYEAR_PROGRAM:-} ]]; then
   program=$NEXTYEAR_PROGRAM
 else
-  cmake --preset default >/dev/null
-  cmake --build --preset default
-  program=build/default/ui/Nextyear
+  cmake --preset program >/dev/null
+  cmake --build --preset program
+  program=build/program/ui/Nextyear
 fi
 
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
@@ -30,6 +32,7 @@ if [[ ! -t 0 ]]; then
 fi
 read -r -p "Start it on a VNC display on localhost, protected by a one-time password? [y/N] " answer
 [[ $answer == [yY]* ]] || exit 1
+bash scripts/install-deps.sh vnc
 
 work=$(mktemp -d)
 pids=()

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ ${1:-} != --inside ]]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh test
   cmake --preset default >/dev/null
   cmake --build --preset default >/dev/null
   exec tests/x11_session.sh bash scripts/screenshots.sh --inside "${1:-docs}"

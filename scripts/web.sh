@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh web
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
 exec node web/serve.mjs build/web/dist "${PORT:-8631}"

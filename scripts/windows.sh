@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh windows
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows
@@ -16,7 +16,7 @@ cmake --build --preset windows
 dist=build/windows/dist
 echo
 echo "Windows artefacts in $dist:"
-ls -l "$dist"/Nextyear.exe "$dist"/*.zip "$dist"/*-setup.exe
+ls -l "$dist"/Nextyear.exe "$dist"/*.zip "$dist"/*-setup.exe "$dist"/SHA256SUMS
 
 echo
 programs=(program=build/windows/ui/Nextyear.exe)

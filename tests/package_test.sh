@@ -24,10 +24,18 @@ if ! cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.
 fi
 package=$(ls "$work"/package/*.deb)
 
-# Info tags are shown for the reader; errors and warnings fail the test.
+# Info tags fail the test too: they are where lintian reports Debian's
+# hardening (fortified functions, immediate binding) and unneeded sections.
+# A Debug build is not optimised, and so not fortified (nor is a sanitizer's
+# run-time library free of lintian's notes): there they are shown only.
 lintian --version
-check "lintian reports no error or warning" \
-  lintian --display-info --fail-on error,warning "$package"
+if [[ $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt") == Debug ]]; then
+  check "lintian reports no error or warning (a Debug build)" \
+    lintian --display-info --fail-on error,warning "$package"
+else
+  check "lintian reports no error, warning or info tag" \
+    lintian --display-info --fail-on error,warning,info "$package"
+fi
 
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"

@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 # What each edition's build leaves, as patterns relative to the copy; the
 # browser edition's files join here.
 artefacts=(
-  'build/default/ui/Nextyear'
+  'build/program/ui/Nextyear'
   'build/package/nextyear_*.deb'
   'build/windows/dist/*'
 )
@@ -32,10 +32,10 @@ artefacts=(
 # with the presets' own configurations.
 build_artefacts() {
   cd "$1" || return 1
-  # The package needs only the program and its documents, not every test.
-  cmake --preset default -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON &&
-    cmake --build --preset default --target nextyear compressed_documents &&
-    cpack --config build/default/CPackConfig.cmake -B build/package &&
+  # The program and its package as the README's installation builds them.
+  env -u CMAKE_GENERATOR cmake --preset program &&
+    cmake --build --preset program &&
+    cpack --config build/program/CPackConfig.cmake -B build/package &&
     cmake --preset windows &&
     cmake --build --preset windows --target windows_artefacts
 }

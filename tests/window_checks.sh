@@ -11,9 +11,14 @@ title="Nextyear"
 
 # find_window NAME: prints the id of a visible window named exactly NAME;
 # fails while there is none.
-find_window() {
+find_window() { find_window_matching "^$1\$"; }
+
+# find_window_beginning TEXT: the same for a name that begins with TEXT.
+find_window_beginning() { find_window_matching "^$1"; }
+
+find_window_matching() {
   local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
   [[ -n $id ]] && echo "$id"
 }
 
@@ -30,6 +35,11 @@ window_of() {
 # wait_for_window NAME: waits up to 10 seconds for a visible window named
 # exactly NAME and prints its id.
 wait_for_window() { wait_until 10 find_window "$1" && find_window "$1"; }
+
+# wait_for_window_beginning TEXT: the same for a name that begins with TEXT.
+wait_for_window_beginning() {
+  wait_until 10 find_window_beginning "$1" && find_window_beginning "$1"
+}
 
 # is_shown NAME: succeeds while a visible window is named exactly NAME.
 is_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }

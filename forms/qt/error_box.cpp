@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "forms/qt/accessible_role.h"
+#include "forms/qt/form.h"
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"
 
@@ -44,11 +45,16 @@ constexpr int kCaptionAllowance = 50;
 }  // namespace
 
 ErrorBox::ErrorBox(const QString& caption, const QString& message,
-                   QScreen* screen)
+                   QScreen* screen, const QStringList& families)
     : message_(message),
       icon_(new QLabel(this)),
       text_(new QTextEdit(this)),
       ok_(new QPushButton(this)) {
+  if (!families.isEmpty()) {
+    QFont face = font();
+    face.setFamilies(families);
+    setFont(face);
+  }
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(caption);
@@ -153,6 +159,20 @@ void ErrorBox::keyPressEvent(QKeyEvent* event) {
 }  // namespace forms
 
 namespace forms::widgetset {
+namespace {
+
+// The face of the program's windows, which the box shares, as the
+// desktop's default may be one of another look (in a Japanese session a
+// fixed-pitch one): the active window's, else the first form's.
+QStringList FormFamilies(QWidget* active) {
+  if (qobject_cast<FormWidget*>(active)) return active->font().families();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<FormWidget*>(window)) return window->font().families();
+  }
+  return {};
+}
+
+}  // namespace
 
 void ShowErrorBox(std::string_view caption, std::string_view message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
@@ -163,7 +183,8 @@ void ShowErrorBox(std::string_view caption, std::string_view message) {
 
   // No parent: the box belongs to the application, not to the main window,
   // and the application-wide modality blocks every window.
-  ErrorBox box(FromUtf8(caption), FromUtf8(message), screen);
+  ErrorBox box(FromUtf8(caption), FromUtf8(message), screen,
+               FormFamilies(active));
   box.setWindowModality(Qt::ApplicationModal);
   box.adjustSize();
   box.move(screen->availableGeometry().center() - box.rect().center());

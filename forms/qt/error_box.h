@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QKeyEvent;
 class QLabel;
@@ -25,8 +26,11 @@ class ErrorBox : public QDialog {
  public:
   // A box captioned `caption` showing `message` exactly as given: markup,
   // entities and control characters are not interpreted. A message too large
-  // for `screen` wraps, breaking words where it must, and scrolls.
-  ErrorBox(const QString& caption, const QString& message, QScreen* screen);
+  // for `screen` wraps, breaking words where it must, and scrolls. Its text
+  // is drawn in the first of `families` that is installed, at the desktop's
+  // size; with none given, in the desktop's face.
+  ErrorBox(const QString& caption, const QString& message, QScreen* screen,
+           const QStringList& families = {});
 
   const QString& Message() const { return message_; }
   const QLabel* Icon() const { return icon_; }

@@ -633,15 +633,9 @@ std::wstring Quoted(const std::wstring& argument) {
   return quoted + L"\"";
 }
 
-int Launch(const Arguments& arguments) {
-  const long show = Number(arguments[0]);
-  if (show < 0 || show > SW_MAX) {
-    throw Failure{L"not a show request: " + arguments[0], 2};
-  }
-  std::wstring command_line;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    command_line += (i > 1 ? L" " : L"") + Quoted(arguments[i]);
-  }
+// Starts PROGRAM (or, when null, the program that the command line names
+// first) with the show request and waits for it; its exit status.
+int StartAndWait(const wchar_t* program, std::wstring command_line, long show) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   // The program writes where the probe writes: without handles of its own,
@@ -652,9 +646,9 @@ int Launch(const Arguments& arguments) {
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(arguments[1].c_str(), command_line.data(), nullptr,
-                      nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-    Fail(L"cannot start " + arguments[1]);
+  if (!CreateProcessW(program, command_line.data(), nullptr, nullptr, TRUE, 0,
+                      nullptr, nullptr, &startup, &process)) {
+    Fail(L"cannot start " + (program ? std::wstring(program) : command_line));
   }
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -662,6 +656,123 @@ int Launch(const Arguments& arguments) {
   GetExitCodeProcess(process.hProcess, &exit_code);
   CloseHandle(process.hProcess);
   return static_cast<int>(exit_code);
+}
+
+int Launch(const Arguments& arguments) {
+  const long show = Number(arguments[0]);
+  if (show < 0 || show > SW_MAX) {
+    throw Failure{L"not a show request: " + arguments[0], 2};
+  }
+  std::wstring command_line;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    command_line += (i > 1 ? L" " : L"") + Quoted(arguments[i]);
+  }
+  return StartAndWait(arguments[1].c_str(), command_line, show);
+}
+
+int RunCommandLine(const Arguments& arguments) {
+  return StartAndWait(nullptr, arguments[0], SW_SHOWNORMAL);
+}
+
+// The file's resources, loaded as data, never run.
+class ResourceFile {
+ public:
+  explicit ResourceFile(const std::wstring& path)
+      : module_(LoadLibraryExW(
+            path.c_str(), nullptr,
+            LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+    if (!module_) Fail(L"cannot read the resources of " + path);
+  }
+  ~ResourceFile() { FreeLibrary(module_); }
+  ResourceFile(const ResourceFile&) = delete;
+  ResourceFile& operator=(const ResourceFile&) = delete;
+
+  // The bytes of a resource, in `language` where the file has it so, or
+  // fails when the file has none such.
+  std::string Bytes(LPCWSTR type, LPCWSTR name, LANGID language = 0) const {
+    HRSRC found =
+        language ? FindResourceExW(module_, type, name, language) : nullptr;
+    if (!found) found = FindResourceW(module_, name, type);
+    HGLOBAL loaded = found ? LoadResource(module_, found) : nullptr;
+    if (!loaded) Fail(L"the file has no such resource");
+    const auto* bytes = static_cast<const char*>(LockResource(loaded));
+    return std::string(bytes, SizeofResource(module_, found));
+  }
+
+  // The name of the first icon group: a number, or a string kept here, as
+  // the name that the enumeration passes lives only as long as its call.
+  LPCWSTR FirstIconGroup() {
+    EnumResourceNamesW(
+        module_, RT_GROUP_ICON,
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR file) -> BOOL {
+          auto& self = *reinterpret_cast<ResourceFile*>(file);
+          if (IS_INTRESOURCE(name)) {
+            self.first_icon_ = name;
+          } else {
+            self.first_icon_name_ = name;
+            self.first_icon_ = self.first_icon_name_.c_str();
+          }
+          return FALSE;
+        },
+        reinterpret_cast<LONG_PTR>(this));
+    if (!first_icon_) Fail(L"the file has no icon");
+    return first_icon_;
+  }
+
+ private:
+  HMODULE module_;
+  LPCWSTR first_icon_ = nullptr;
+  std::wstring first_icon_name_;
+};
+
+int Manifest(const Arguments& arguments) {
+  const std::string text =
+      ResourceFile(arguments[0]).Bytes(RT_MANIFEST, MAKEINTRESOURCEW(1));
+  Write(GetStdHandle(STD_OUTPUT_HANDLE), text + "\n");
+  return 0;
+}
+
+// The image that the shell takes from the file's first icon for a size, as
+// a checksum (FNV-1a) of its bytes and their count: two files show the same
+// icon when these agree.
+int Icon(const Arguments& arguments) {
+  const long size = Number(arguments[1]);
+  ResourceFile file(arguments[0]);
+  std::string group = file.Bytes(RT_GROUP_ICON, file.FirstIconGroup());
+  const int id = LookupIconIdFromDirectoryEx(
+      reinterpret_cast<PBYTE>(group.data()), TRUE, static_cast<int>(size),
+      static_cast<int>(size), LR_DEFAULTCOLOR);
+  if (id == 0) Fail(L"the icon has no image for that size");
+  const std::string image = file.Bytes(RT_ICON, MAKEINTRESOURCEW(id));
+  unsigned long long hash = 14695981039346656037ULL;
+  for (const char byte : image) {
+    hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  }
+  wchar_t line[64];
+  std::swprintf(line, 64, L"%016llx %zu", hash, image.size());
+  PrintLine(line);
+  return 0;
+}
+
+// An installer may carry one version resource per language, of which
+// Windows shows the one in the user's language; the block's language picks
+// it here, or the file's only one.
+int Version(const Arguments& arguments) {
+  const ResourceFile file(arguments[0]);
+  const auto language = static_cast<LANGID>(
+      std::wcstoul(arguments[1].substr(0, 4).c_str(), nullptr, 16));
+  std::string information =
+      file.Bytes(RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO), language);
+  const std::wstring path =
+      L"\\StringFileInfo\\" + arguments[1] + L"\\" + arguments[2];
+  wchar_t* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(information.data(), path.c_str(),
+                      reinterpret_cast<void**>(&value), &length)) {
+    Fail(L"the version information has no " + path);
+  }
+  PrintLine(Escaped(std::wstring(value, length ? length - 1 : 0)));
+  return 0;
 }
 
 int Help(const Arguments&);
@@ -717,6 +828,18 @@ const Command kCommands[] = {
     {L"launch", L"SHOW PROGRAM [ARGUMENT...]", 2, kAny, Launch,
      L"starts the program with the show request SHOW and waits for it; "
      L"exits with its exit status"},
+    {L"run", L"COMMAND_LINE", 1, 1, RunCommandLine,
+     L"runs the command line as given, as the list of installed programs "
+     L"runs an uninstall string, and waits for it; exits with its status"},
+    {L"version", L"FILE BLOCK KEY", 3, 3, Version,
+     L"a value of the file's version information: BLOCK is the language and "
+     L"code page in hexadecimal (041104B0 Japanese, 040904B0 English), KEY "
+     L"the name, such as ProductName; of a file with a version resource per "
+     L"language, the one in the block's"},
+    {L"manifest", L"FILE", 1, 1, Manifest, L"the file's application manifest"},
+    {L"icon", L"FILE SIZE", 2, 2, Icon,
+     L"the image that the file's first icon has for SIZE pixels: a checksum "
+     L"of its bytes and their count"},
     {L"help", L"", 0, 0, Help, L"this list"},
 };
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -39,6 +41,8 @@ struct SeenBox {
   bool on_screen = false;
   bool blocks_main_window = false;
   bool mouse_grabbed = false;
+  QString message_face;
+  QString button_face;
 };
 
 // Waits for the next error box, notes what it shows, and closes it with OK
@@ -71,6 +75,9 @@ class ErrorBoxCloser {
                                 .pixmap(size, size)
                                 .toImage();
       noted.mouse_grabbed = QWidget::mouseGrabber() != nullptr;
+      noted.message_face =
+          QFontInfo(box->findChild<QTextEdit*>()->font()).family();
+      noted.button_face = QFontInfo(box->OkButton()->font()).family();
       noted.on_screen =
           box->screen()->availableGeometry().contains(box->frameGeometry());
       // A blocked window ignores input: Tab sent to it moves no focus.
@@ -106,6 +113,7 @@ class FormNextYearTest : public QObject {
   void hostileTextIsQuotedExactly_data();
   void hostileTextIsQuotedExactly();
   void severalFailuresEachShowABox();
+  void errorBoxUsesTheWindowsFace();
   void anExceptionWithoutAMessageShowsTheProgramsText();
   void focusReturnsToTheButtonAfterTheBox();
   void onlyTheLeftButtonFocusesTheButton_data();
@@ -333,6 +341,17 @@ void FormNextYearTest::severalFailuresEachShowABox() {
   QTest::keyClick(Window(), Qt::Key_Space);
   QCOMPARE(second.boxes, 1);
   QVERIFY(NextYear()->text().isEmpty());
+}
+
+// Whatever face the desktop's default font is in the user's language, the
+// box draws its message and its button in the window's.
+void FormNextYearTest::errorBoxUsesTheWindowsFace() {
+  ErrorBoxCloser closer(Form());
+  form_->ButtonNext->Click();
+  QVERIFY(closer.seen);
+  const QString window_face = QFontInfo(ThisYear()->font()).family();
+  QCOMPARE(closer.seen->message_face, window_face);
+  QCOMPARE(closer.seen->button_face, window_face);
 }
 
 // The text comes from the program's application description, not from the
