@@ -24,8 +24,8 @@ TApplication* const Application = &the_application;
 TApplication::~TApplication() {
   // Reached with the toolkit still running only when something called exit()
   // from inside the event loop, as a toolkit may do when the connection to
-  // the display breaks. The toolkit's own globals may be gone by now, so nothing of it is
-  // touched: the process is ending and takes it all.
+  // the display breaks. The toolkit's own globals may be gone by now, so
+  // nothing of it is touched: the process is ending and takes it all.
   if (!started_) return;
   for (auto& form : forms_) static_cast<void>(form.release());
   widgetset::AbandonToolkit();
@@ -83,7 +83,7 @@ void TApplication::HandleException() noexcept {
   try {
     throw;
   } catch (const std::exception& error) {
-    ShowException(error.what());
+    ShowException(MessageOf(error));
   } catch (...) {
     ShowException(kUnknownException);
   }

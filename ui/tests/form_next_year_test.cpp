@@ -442,6 +442,8 @@ void FormNextYearTest::hostileTextIsQuotedExactly_data() {
       << QString::fromUtf8("\u202E2026\u200F\u061C");
   QTest::newRow("emoji") << QString::fromUtf8("😀👨‍👩‍👧2026");
   QTest::newRow("pasted lines") << "2026\n2027\r\n2028";
+  QTest::newRow("a NUL, and the text after it")
+      << QStringLiteral("19") + QChar(u'\0') + QStringLiteral("98");
 }
 
 // Pasted as a user pastes it; the box quotes exactly what the upper box then
