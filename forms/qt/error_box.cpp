@@ -45,13 +45,14 @@ constexpr int kCaptionAllowance = 50;
 
 ErrorBox::ErrorBox(const QString& caption, const QString& message,
                    QScreen* screen)
-    : message_(message),
+    : caption_(caption),
+      message_(message),
       icon_(new QLabel(this)),
       text_(new QTextEdit(this)),
       ok_(new QPushButton(this)) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(caption);
+  setWindowTitle(LiteralWindowTitle(caption));
   setAccessibleDescription(message);
   setModal(true);
   if (screen) setScreen(screen);
@@ -127,7 +128,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
 
 QString ErrorBox::ClipboardText() const {
   const QString line = QStringLiteral("---------------------------\n");
-  return line + windowTitle() + u'\n' + line + Message() + u'\n' + line +
+  return line + caption_ + u'\n' + line + Message() + u'\n' + line +
          ok_->text().remove(u'&') + QStringLiteral("   \n") + line;
 }
 

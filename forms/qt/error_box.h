@@ -42,6 +42,7 @@ class ErrorBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QString caption_;
   QString message_;
   QLabel* icon_;
   QTextEdit* text_;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 
 // What the Qt backend adds to the layer's rules: Unicode lower-casing for
-// the title, and edit boxes whose height follows their font.
+// the title, captions and texts shown as given, and edit boxes whose height
+// follows their font.
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "forms/edit.h"
 #include "forms/form.h"
+#include "forms/qt/error_box.h"
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"
 
@@ -18,6 +22,9 @@ class WidgetsTest : public QObject {
   void lowerCaseFollowsUnicode_data();
   void lowerCaseFollowsUnicode();
   void editHeightFollowsItsFont();
+  void captionsShowTheTitleAsDerived_data();
+  void captionsShowTheTitleAsDerived();
+  void aLeadingByteOrderMarkIsText();
 };
 
 void WidgetsTest::lowerCaseFollowsUnicode_data() {
@@ -54,6 +61,36 @@ void WidgetsTest::editHeightFollowsItsFont() {
   larger.setPixelSize(24);
   forms::Widget(form)->setFont(larger);
   QCOMPARE(box->height(), QFontMetrics(larger).height() + 8);
+}
+
+void WidgetsTest::captionsShowTheTitleAsDerived_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("a [*] is not the modified-window mark") << "Next[*]year";
+  QTest::newRow("a doubled [*][*] stays doubled") << "[*][*]";
+  QTest::newRow("[*] alone") << "[*]";
+  QTest::newRow("no mark") << "来年を求めるプログラム";
+}
+
+// What the window system is told, for a form and for the error box.
+void WidgetsTest::captionsShowTheTitleAsDerived() {
+  QFETCH(QString, caption);
+  forms::TForm form;
+  form.Peer().SetCaption(caption.toStdString());
+  QWidget* window = forms::Widget(form);
+  window->winId();
+  QCOMPARE(window->windowHandle()->title(), caption);
+
+  forms::ErrorBox box(caption, QStringLiteral("message"),
+                      QGuiApplication::primaryScreen());
+  box.winId();
+  QCOMPARE(box.windowHandle()->title(), caption);
+}
+
+void WidgetsTest::aLeadingByteOrderMarkIsText() {
+  forms::TForm form;
+  forms::TEdit edit(form);
+  edit.SetText("\uFEFF98");
+  QCOMPARE(edit.Text(), std::string("\uFEFF98"));
 }
 
 QTEST_MAIN(WidgetsTest)
