@@ -15,8 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "forms/qt/display_check.h"
+#include "forms/qt/runtime_folder.h"
 #include "forms/qt/termination_signals.h"
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"
@@ -38,15 +41,6 @@ char* toolkit_argv[] = {nullptr, nullptr};
 // the event loop, and static destructors must then leave Qt alone.
 QApplication* toolkit = nullptr;
 TerminationSignals* termination_signals = nullptr;
-
-// Whether Qt would find no display at all: no platform asked for by name,
-// and neither an X display nor a Wayland one to connect to.
-bool NoDisplay() {
-  return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-         qEnvironmentVariableIsEmpty("DISPLAY") &&
-         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-         qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
-}
 
 // `path` as a value in a D-Bus address, escaped as the address syntax asks.
 QByteArray BusAddressValue(const QByteArray& path) {
@@ -72,8 +66,8 @@ void KeepSessionBusFromStarting() {
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   // Without a runtime folder, a path that can never be a bus.
-  const QByteArray bus = runtime.isEmpty() ? QByteArray("/dev/null")
-                                           : runtime + "/bus";
+  const QByteArray bus =
+      runtime.isEmpty() ? QByteArray("/dev/null") : runtime + "/bus";
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(bus));
 }
 
@@ -88,17 +82,14 @@ std::string ExecutablePath() {
 
 void StartToolkit() {
   if (!QCoreApplication::instance()) {
-    // Qt itself would abort here, advising to reinstall the program.
-    if (NoDisplay()) {
+    if (const std::optional<std::string> problem = UnusableDisplay()) {
       const std::string name =
           std::filesystem::path(ExecutablePath()).filename().string();
-      std::fprintf(stderr,
-                   "%s: there is no display to open the window on: neither "
-                   "DISPLAY nor WAYLAND_DISPLAY is set.\n",
-                   name.c_str());
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), problem->c_str());
       std::exit(1);
     }
     KeepSessionBusFromStarting();
+    ProvideRuntimeFolder();
     toolkit_program = ExecutablePath();
     toolkit_argv[0] = toolkit_program.data();
     toolkit = new QApplication(toolkit_argc, toolkit_argv);
@@ -149,11 +140,13 @@ void StopToolkit() {
   termination_signals = nullptr;
   delete toolkit;
   toolkit = nullptr;
+  RemoveRuntimeFolder();
 }
 
 void AbandonToolkit() {
   termination_signals = nullptr;
   toolkit = nullptr;
+  RemoveRuntimeFolder();
 }
 
 }  // namespace forms::widgetset
