@@ -10,6 +10,7 @@
 # Usage: empty_title_test.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/window_checks.sh"
 
 caption="来年を求めるプログラム"
 work=$(mktemp -d)
@@ -45,12 +46,7 @@ for row in "${cases[@]}"; do
   cp "$1" "$work/$name"
   "$work/$name" &
   program_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
+  window=$(wait_for_window "$caption")
   check "$name: the window appears with its caption" test -n "$window"
   check "$name: the window's caption has nothing added" equals "$(names "$window")" \
     "$(printf '"%s"\n"%s"' "$caption" "$caption")"
