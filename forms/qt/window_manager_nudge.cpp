@@ -40,6 +40,22 @@ bool IsMapped(xcb_connection_t* connection, xcb_window_t window) {
   return !reply || reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
+// Whether the window manager keeps the window unmapped because it is
+// minimised: its WM_STATE, which the window manager sets, says iconic.
+bool IsIconic(xcb_connection_t* connection, xcb_window_t window) {
+  constexpr uint32_t kIconicState = 3;
+  const xcb_atom_t state = Atom(connection, "WM_STATE");
+  const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+      xcb_get_property_reply(
+          connection,
+          xcb_get_property(connection, 0, window, state, state, 0, 1),
+          nullptr));
+  if (!reply || xcb_get_property_value_length(reply.get()) < 4) return false;
+  uint32_t value = 0;
+  std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+  return value == kIconicState;
+}
+
 // Whether a window manager has announced itself on the root window.
 bool HasWindowManager(xcb_connection_t* connection, xcb_window_t root) {
   const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
@@ -83,8 +99,8 @@ void NudgeWindowManagerUntilMapped(QWidget& window) {
   timer->setInterval(kIntervalMilliseconds);
   auto tries = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, timer, [=, &window] {
-    if (++*tries > kTries || !window.isVisible() ||
-        IsMapped(connection, handle)) {
+    if (++*tries > kTries || !window.isVisible() || window.isMinimized() ||
+        IsMapped(connection, handle) || IsIconic(connection, handle)) {
       timer->deleteLater();
       return;
     }

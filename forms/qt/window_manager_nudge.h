@@ -12,13 +12,13 @@ class QWidget;
 
 namespace forms {
 
-// On X11, while `window` has been shown but is not yet mapped, asks the
-// window manager every 250 ms, for up to 4 s, for the window's frame
-// extents: a standard request for unmapped windows, whose only effect on a
-// window manager that answers maps at once is a property it sets anyway.
-// The request is an event, so a window manager holding the map request
-// wakes and maps the window. Does nothing elsewhere, or without a window
-// manager.
+// On X11, while `window` has been shown but is neither mapped nor
+// minimised (which unmaps it too), asks the window manager every 250 ms,
+// for up to 4 s, for the window's frame extents: a standard request for
+// unmapped windows, whose only effect on a window manager that answers maps
+// at once is a property it sets anyway. The request is an event, so a
+// window manager holding the map request wakes and maps the window. Does
+// nothing elsewhere, or without a window manager.
 void NudgeWindowManagerUntilMapped(QWidget& window);
 
 }  // namespace forms
