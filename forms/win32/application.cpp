@@ -15,6 +15,7 @@
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
 #include "forms/win32/widget.h"
+#include "forms/win32/window_creation.h"
 
 namespace forms {
 namespace {
@@ -64,6 +65,7 @@ void StartToolkit() {
       CreateWindowExW(0, kApplicationClass, L"",
                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                       0, 0, nullptr, nullptr, instance, nullptr);
+  if (!application_window) EndForNoWindow();
 }
 
 void SetApplicationTitle(const std::string& title) {

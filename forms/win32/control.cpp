@@ -9,6 +9,7 @@
 #include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/widget.h"
+#include "forms/win32/window_creation.h"
 
 namespace forms {
 namespace {
@@ -38,11 +39,14 @@ ControlWindow::ControlWindow(TControl& owner, FormWindow& form,
                              DWORD extended_style)
     : owner_(owner),
       form_(form),
-      handle_(CreateWindowExW(
-          extended_style, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0,
-          0, 0, 0, form.Handle(),
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(form.NewControlId())),
-          GetModuleHandleW(nullptr), nullptr)) {
+      handle_(CreatedWindow(
+          CreateWindowExW(extended_style, window_class, L"",
+                          WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                          form.Handle(),
+                          reinterpret_cast<HMENU>(
+                              static_cast<INT_PTR>(form.NewControlId())),
+                          GetModuleHandleW(nullptr), nullptr),
+          "コントロール")) {
   SetPropW(handle_, kControlProperty, this);
   SetWindowSubclass(handle_, Subclass, kSubclassId,
                     reinterpret_cast<DWORD_PTR>(this));

@@ -9,6 +9,7 @@
 #include "forms/show_request.h"
 #include "forms/win32/control.h"
 #include "forms/win32/widget.h"
+#include "forms/win32/window_creation.h"
 
 namespace forms {
 namespace {
@@ -112,10 +113,13 @@ void FormWindow::UnregisterWindowClass() {
 FormWindow::FormWindow(TForm& owner) : owner_(owner) {
   // The window has the system's default frame, and a task-bar entry of its
   // own although the application's hidden window owns it.
-  handle_ = CreateWindowExW(
-      WS_EX_APPWINDOW, kWindowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-      ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
+  handle_ =
+      CreatedWindow(CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, L"",
+                                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, ApplicationWindow(), nullptr,
+                                    GetModuleHandleW(nullptr), this),
+                    "ウィンドウ");
 }
 
 FormWindow::~FormWindow() {
@@ -471,8 +475,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEWHEEL:
       // A notch scrolls a line, up or down, where there is a vertical bar.
       if (GetWindowLongW(handle_, GWL_STYLE) & WS_VSCROLL) {
-        Scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? SB_LINEUP
-                                                           : SB_LINEDOWN);
+        Scroll(SB_VERT,
+               GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? SB_LINEUP : SB_LINEDOWN);
       }
       return 0;
     case WM_ERASEBKGND: {
