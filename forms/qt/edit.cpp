@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <limits>
 
 #include "forms/qt/form.h"
 #include "forms/qt/widget.h"
@@ -20,6 +21,9 @@ std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer& form) {
 }  // namespace widgetset
 
 EditWidget::EditWidget(QWidget* parent) : ControlWidget(parent) {
+  // The program sets no limit of its own: the largest Qt takes, in place of
+  // its default of 32,767.
+  setMaxLength(std::numeric_limits<int>::max());
   HideSelectionWhenInactive();
   FitHeightToFont();
 }

@@ -452,8 +452,9 @@ ShownBox ReadBox(HWND box) {
       } else if (shown.text.empty()) {
         shown.text = ControlText(control);
       }
-    } else if (SameName(control_class, L"Edit") && shown.text.empty()) {
-      // The program's own box for long texts holds them in an edit control.
+    } else if (shown.text.empty()) {
+      // The program's own box for long texts holds them in a view of its
+      // own, whose window text is the message.
       shown.text = ControlText(control);
     }
   }

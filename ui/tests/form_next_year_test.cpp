@@ -109,6 +109,7 @@ class FormNextYearTest : public QObject {
   void typedTextIsNeverMarkup();
   void hostileTextIsQuotedExactly_data();
   void hostileTextIsQuotedExactly();
+  void aTextPastTheToolkitsDefaultLimitIsKeptWhole();
   void severalFailuresEachShowABox();
   void focusReturnsToTheButtonAfterTheBox();
   void mousePressPlacesTheCaret();
@@ -466,6 +467,16 @@ void FormNextYearTest::hostileTextIsQuotedExactly() {
   ThisYear()->setText(QStringLiteral("1"));
   QTest::keyClick(Window(), Qt::Key_Return);
   QCOMPARE(NextYear()->text(), QStringLiteral("来年は2年です。"));
+}
+
+// The program sets no limit: Qt's default of 32,767 would cut a paste short.
+void FormNextYearTest::aTextPastTheToolkitsDefaultLimitIsKeptWhole() {
+  const QString pasted(100000, u'9');
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keySequence(Window(), QKeySequence::Paste);
+  QCOMPARE(ThisYear()->text().size(), pasted.size());
+  Type(QStringLiteral("8"));
+  QCOMPARE(ThisYear()->text().size(), pasted.size() + 1);
 }
 
 void FormNextYearTest::severalFailuresEachShowABox() {
