@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <string_view>
 
 namespace forms {
 
@@ -31,58 +32,16 @@ int LongTextView::Advance(qsizetype at, qsizetype units) {
 }
 
 QSize LongTextView::Wrap(int width) {
-  lines_.clear();
-  int widest = 0;
-  qsizetype start = 0;
-  int line_width = 0;
-  // Just after the last blank on the line, and the width up to there.
-  qsizetype after_blank = 0;
-  int width_to_blank = 0;
-  const auto end_line = [&](qsizetype end, qsizetype next) {
-    lines_.push_back({start, end - start});
-    start = next;
-    line_width = 0;
-    after_blank = 0;
-  };
-  for (qsizetype at = 0; at < text_.size();) {
-    const QChar unit = text_[at];
-    if (unit == u'\n' || unit == u'\r') {
-      const qsizetype next =
-          unit == u'\r' && at + 1 < text_.size() && text_[at + 1] == u'\n'
-              ? at + 2
-              : at + 1;
-      widest = std::max(widest, line_width);
-      end_line(at, next);
-      at = next;
-      continue;
-    }
-    const qsizetype units = unit.isHighSurrogate() && at + 1 < text_.size() &&
-                                    text_[at + 1].isLowSurrogate()
-                                ? 2
-                                : 1;
-    const int advance = Advance(at, units);
-    if (line_width + advance > width && at > start) {
-      if (after_blank > start && unit != u' ') {
-        widest = std::max(widest, width_to_blank);
-        const int carried = line_width - width_to_blank;
-        end_line(after_blank, after_blank);
-        line_width = carried;
-      } else {
-        widest = std::max(widest, line_width);
-        end_line(at, at);
-      }
-    }
-    line_width += advance;
-    at += units;
-    if (unit == u' ') {
-      after_blank = at;
-      width_to_blank = line_width;
-    }
-  }
-  widest = std::max(widest, line_width);
-  lines_.push_back({start, text_.size() - start});
+  const WrappedText wrapped =
+      WrapText(std::u16string_view(QStringView(text_).utf16(),
+                                   static_cast<std::size_t>(text_.size())),
+               width, [this](std::size_t at, std::size_t units) {
+                 return Advance(static_cast<qsizetype>(at),
+                                static_cast<qsizetype>(units));
+               });
+  lines_ = wrapped.lines;
   UpdateScrollBar();
-  return {widest, LineCount() * LineHeight()};
+  return {wrapped.widest, LineCount() * LineHeight()};
 }
 
 void LongTextView::UpdateScrollBar() {
@@ -105,7 +64,7 @@ void LongTextView::paintEvent(QPaintEvent*) {
   for (int index = first; index < LineCount(); ++index) {
     const int top = (index - first) * height;
     if (top >= viewport()->height()) break;
-    const Line& line = lines_[static_cast<std::size_t>(index)];
+    const WrappedLine& line = lines_[static_cast<std::size_t>(index)];
     // Each line runs left to right, whatever its first letter, as the rest
     // of the box's text does.
     painter.drawText(

@@ -13,6 +13,8 @@
 #include <QString>
 #include <vector>
 
+#include "forms/text_wrapping.h"
+
 namespace forms {
 
 class LongTextView : public QAbstractScrollArea {
@@ -35,16 +37,11 @@ class LongTextView : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct Line {
-    qsizetype start;
-    qsizetype length;
-  };
-
   int Advance(qsizetype at, qsizetype units);
   void UpdateScrollBar();
 
   QString text_;
-  std::vector<Line> lines_;
+  std::vector<WrappedLine> lines_;
   QHash<char16_t, int> widths_;
 };
 

@@ -6,7 +6,10 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "forms/text_wrapping.h"
 
 namespace forms {
 namespace {
@@ -55,11 +58,6 @@ class TextView {
  public:
   static constexpr wchar_t kClass[] = L"forms.MessageText";
 
-  struct Line {
-    std::size_t start;
-    std::size_t length;
-  };
-
   TextView(const std::wstring& text, HFONT font) : text_(text), font_(font) {}
 
   // Wraps the text at `width` pixels; returns the width of the widest line.
@@ -69,64 +67,20 @@ class TextView {
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen, &metrics);
     line_height_ = metrics.tmHeight;
-    lines_.clear();
-    int widest = 0;
-    std::size_t start = 0;
-    int line_width = 0;
-    // Just after the last blank on the line, and the width up to there.
-    std::size_t after_blank = 0;
-    int width_to_blank = 0;
-    const auto end_line = [&](std::size_t end, std::size_t next) {
-      lines_.push_back({start, end - start});
-      start = next;
-      line_width = 0;
-      after_blank = 0;
-    };
-    for (std::size_t at = 0; at < text_.size();) {
-      const wchar_t unit = text_[at];
-      if (unit == L'\n' || unit == L'\r') {
-        const std::size_t next =
-            unit == L'\r' && at + 1 < text_.size() && text_[at + 1] == L'\n'
-                ? at + 2
-                : at + 1;
-        widest = std::max(widest, line_width);
-        end_line(at, next);
-        at = next;
-        continue;
-      }
-      const bool pair = unit >= 0xD800 && unit < 0xDC00 &&
-                        at + 1 < text_.size() && text_[at + 1] >= 0xDC00 &&
-                        text_[at + 1] < 0xE000;
-      const std::size_t units = pair ? 2 : 1;
-      const int advance = Advance(screen, at, units);
-      if (line_width + advance > width && at > start) {
-        if (after_blank > start && unit != L' ') {
-          widest = std::max(widest, width_to_blank);
-          const int carried = line_width - width_to_blank;
-          end_line(after_blank, after_blank);
-          line_width = carried;
-        } else {
-          widest = std::max(widest, line_width);
-          end_line(at, at);
-        }
-      }
-      line_width += advance;
-      at += units;
-      if (unit == L' ') {
-        after_blank = at;
-        width_to_blank = line_width;
-      }
-    }
-    widest = std::max(widest, line_width);
-    lines_.push_back({start, text_.size() - start});
+    WrappedText wrapped =
+        WrapText(std::wstring_view(text_), width,
+                 [this, screen](std::size_t at, std::size_t units) {
+                   return Advance(screen, at, units);
+                 });
+    lines_ = std::move(wrapped.lines);
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
-    return widest;
+    return wrapped.widest;
   }
 
   int Height() const { return static_cast<int>(lines_.size()) * line_height_; }
   int LineHeight() const { return line_height_; }
-  const std::vector<Line>& Lines() const { return lines_; }
+  const std::vector<WrappedLine>& Lines() const { return lines_; }
   const std::wstring& Text() const { return text_; }
   HFONT Font() const { return font_; }
 
@@ -150,7 +104,7 @@ class TextView {
   const std::wstring& text_;
   HFONT font_;
   int line_height_ = 1;
-  std::vector<Line> lines_;
+  std::vector<WrappedLine> lines_;
   std::unordered_map<wchar_t, int> widths_;
 };
 
@@ -194,7 +148,7 @@ void Paint(HWND window, const TextView& view) {
         static_cast<int>(index - static_cast<std::size_t>(TopLine(window))) *
         height;
     if (top >= client.bottom) break;
-    const TextView::Line& line = lines[index];
+    const WrappedLine& line = lines[index];
     ExtTextOutW(device, 0, top, 0, nullptr, view.Text().c_str() + line.start,
                 static_cast<UINT>(line.length), nullptr);
   }
