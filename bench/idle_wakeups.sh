@@ -6,6 +6,8 @@
 #
 # Usage: idle_wakeups.sh NAME=PROGRAM...
 set -uo pipefail
+source "$(dirname "$0")/../tests/checks.sh"
+source "$(dirname "$0")/../tests/window_checks.sh"
 
 switches() {
   local total=0 count
@@ -23,11 +25,7 @@ for entry in "$@"; do
   "$program" &
   pid=$!
   window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
+  wait_until 10 window_of "$pid" && window=$(window_of "$pid")
   xdotool windowminimize --sync "$window"
   sleep 2
   before=$(switches "$pid")

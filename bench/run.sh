@@ -47,10 +47,10 @@ win32_programs=(
   controls-v6="$windows/bench/bare_win32_controls_v6.exe"
 )
 # One wineserver for all the runs, so that each start is a warm one.
-tests/wine/server.sh start "$prefix" >/dev/null
-trap 'tests/wine/server.sh stop "$prefix" >/dev/null' EXIT
+tests/windows/server.sh start "$prefix" >/dev/null
+trap 'tests/windows/server.sh stop "$prefix" >/dev/null' EXIT
 tests/x11_session.sh "$bench/startup_benchmark" \
-  --launcher "tests/wine/run.sh $prefix" "${STARTUP_RUNS:-15}" \
+  --launcher "tests/windows/run.sh $prefix" "${STARTUP_RUNS:-15}" \
   "${win32_programs[@]}"
 
 echo

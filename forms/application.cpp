@@ -4,16 +4,15 @@
 
 #include <exception>
 
+#include "forms/application_description.h"
 #include "forms/exception_message.h"
 #include "forms/form_description.h"
+#include "forms/platform.h"
 #include "forms/title.h"
 #include "forms/widgetset.h"
 
 namespace forms {
 namespace {
-
-// Shown for an exception that carries no message of its own.
-constexpr std::string_view kUnknownException = "不明な例外が発生しました";
 
 TApplication the_application;
 
@@ -32,10 +31,19 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  widgetset::StartToolkit();
+  widgetset::StartToolkit(*this);
   started_ = true;
-  title_ = ApplicationTitle(widgetset::ExecutablePath(),
-                            widgetset::PathSeparator(), widgetset::LowerCase);
+  try {
+    const ApplicationDescription description = ReadApplicationDescription();
+    executable_name_ = description.executable_name;
+    unknown_exception_message_ = description.unknown_exception_message;
+  } catch (...) {
+    HandleException();
+  }
+  std::string path = platform::ExecutablePath();
+  if (path.empty()) path = executable_name_;
+  title_ =
+      ApplicationTitle(path, platform::PathSeparator(), platform::LowerCase);
   widgetset::SetApplicationTitle(title_);
 }
 
@@ -61,7 +69,7 @@ TForm* TApplication::CreateFormOfClass(
 int TApplication::Run() {
   int exit_code = 1;
   if (main_form_ && !creation_failed_) {
-    main_form_->Show(widgetset::LauncherShowRequest());
+    main_form_->Show(platform::LauncherShowRequest());
     exit_code = widgetset::RunEventLoop();
   }
   Finish();
@@ -85,7 +93,7 @@ void TApplication::HandleException() noexcept {
   } catch (const std::exception& error) {
     ShowException(MessageOf(error));
   } catch (...) {
-    ShowException(kUnknownException);
+    ShowException(unknown_exception_message_);
   }
 }
 

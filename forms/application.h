@@ -13,20 +13,24 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/widgetset.h"
 
 namespace forms {
 
 struct FormClass;
 
-class TApplication {
+class TApplication : public ApplicationOwner {
  public:
   TApplication() = default;
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Starts the toolkit, unless something else already has, and tells it the
-  // title and the icon MAINICON. Reads no command line. Call it once, first.
+  // Starts the toolkit, unless something else already has, reads the
+  // program's application description (application_description.h) and tells
+  // the toolkit the title and the icon MAINICON. Reads no command line. Call
+  // it once, first. A description that cannot be read is shown in the error
+  // box, and its values stay empty.
   void Initialize();
 
   // Creates a form of class Form from its description (Form::Published())
@@ -45,14 +49,20 @@ class TApplication {
   // Ends the event loop once the event being handled is done.
   void Terminate();
 
+  // What the toolkit reports (widgetset.h): the end of the session ends the
+  // program as closing the main form does.
+  void SessionEnded() override { Terminate(); }
+
   TForm* MainForm() const { return main_form_; }
 
-  // Derived from the executable's file name (title.h): the error boxes'
-  // caption and the application name that the desktop sees.
+  // Derived from the executable's file name (title.h), or from the
+  // description's ExecutableName where the system cannot tell the path: the
+  // error boxes' caption and the application name that the desktop sees.
   const std::string& Title() const { return title_; }
 
-  // Shows the exception being handled in the error box. Call it only from a
-  // catch block; it catches everything itself.
+  // Shows the exception being handled in the error box; one without a message
+  // of its own shows the description's UnknownExceptionMessage. Call it only
+  // from a catch block; it catches everything itself.
   void HandleException() noexcept;
 
   // The error display: appends a full stop to `message` (UTF-8) where it
@@ -70,6 +80,8 @@ class TApplication {
   void Finish();
 
   std::string title_;
+  std::string executable_name_;
+  std::string unknown_exception_message_;
   bool started_ = false;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> forget_references_;

@@ -17,6 +17,17 @@ void TButton::SetCaption(std::string_view caption) {
   peer_->SetCaption(caption);
 }
 
+void TButton::FocusGained() {
+  NoteFocusGained();
+  peer_->ShowDefaultFrame(true);
+}
+
+void TButton::FocusLost() { peer_->ShowDefaultFrame(false); }
+
+bool TButton::MousePressed(MouseButton button) {
+  return button == MouseButton::Left;
+}
+
 void TButton::Click() noexcept {
   try {
     if (OnClick) OnClick(this);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-// A push button that raises OnClick. Which keys and clicks activate it is
-// its peer's to detect; this class runs the handler and keeps what it
-// throws from reaching the toolkit.
+// A push button that raises OnClick: on a click of the left mouse button,
+// which the peer reports, or a key that the keyboard rules (keyboard.h)
+// let activate it. It is framed as the default button while it has the
+// focus, takes the focus from the left mouse button only, runs the handler
+// and keeps what it throws from reaching the toolkit.
 #ifndef NEXTYEAR_FORMS_BUTTON_H_
 #define NEXTYEAR_FORMS_BUTTON_H_
 
@@ -15,7 +17,7 @@
 
 namespace forms {
 
-class TButton : public TControl {
+class TButton : public TControl, public ButtonOwner {
  public:
   explicit TButton(TForm& form);
   ~TButton() override;
@@ -30,6 +32,13 @@ class TButton : public TControl {
   void Click() noexcept;
 
   ButtonPeer& Peer() const override { return *peer_; }
+  FocusHolder Holder() const override { return FocusHolder::PushButton; }
+
+  // What the peer reports (widgetset.h).
+  void FocusGained() override;
+  void FocusLost() override;
+  bool MousePressed(MouseButton button) override;
+  void Clicked() override { Click(); }
 
  private:
   std::string caption_;

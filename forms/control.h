@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "forms/geometry.h"
+#include "forms/keyboard.h"
 #include "forms/object.h"
 #include "forms/widgetset.h"
 
@@ -36,8 +37,17 @@ class TControl : public TObject {
   // The toolkit's side of the control.
   virtual ControlPeer& Peer() const = 0;
 
+  // What kind of control the keyboard rules see when it has the focus.
+  virtual FocusHolder Holder() const = 0;
+
+  // Called when the keyboard has moved the focus here.
+  virtual void EnteredByKeyboard() {}
+
  protected:
   explicit TControl(TForm& form) : form_(form) {}
+
+  // For the peer's report that the control has the focus.
+  void NoteFocusGained();
 
  private:
   TForm& form_;

@@ -28,6 +28,16 @@ void DescriptionFailure::At(int line, int column,
                              std::to_string(column) + ": " + what);
 }
 
+JsonValue ParseDescription(std::string_view text,
+                           const DescriptionFailure& failure) {
+  try {
+    return ParseJson(text);
+  } catch (const JsonSyntaxError& error) {
+    failure.At(error.Line(), error.Column(),
+               std::string("not valid JSON: ") + error.what());
+  }
+}
+
 DescribedObject::DescribedObject(const JsonValue& value, std::string owner,
                                  const DescriptionFailure& failure)
     : value_(value), owner_(std::move(owner)), failure_(failure) {

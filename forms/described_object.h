@@ -33,6 +33,11 @@ class DescriptionFailure {
   std::string source_;
 };
 
+// `text` read as JSON. Fails through `failure` with "not valid JSON: ...",
+// at the line and column where it stops being JSON.
+JsonValue ParseDescription(std::string_view text,
+                           const DescriptionFailure& failure);
+
 class DescribedObject {
  public:
   // `value` must outlive this view. Fails with "<owner> is not an object"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// A single-line edit box. Its peer sizes it to its font, selects its text on
-// keyboard entry and scrolls long text; this class keeps the rule that
-// replacing the text with the same text changes nothing.
+// A single-line edit box that selects its whole text when the keyboard
+// moves the focus into it, and that replacing the text with the same text
+// leaves untouched. Its peer sizes it to its font and scrolls long text.
 #ifndef NEXTYEAR_FORMS_EDIT_H_
 #define NEXTYEAR_FORMS_EDIT_H_
 
@@ -14,7 +14,7 @@
 
 namespace forms {
 
-class TEdit : public TControl {
+class TEdit : public TControl, public ControlOwner {
  public:
   explicit TEdit(TForm& form);
   ~TEdit() override;
@@ -29,6 +29,12 @@ class TEdit : public TControl {
   void SetText(std::string_view text);
 
   EditPeer& Peer() const override { return *peer_; }
+  FocusHolder Holder() const override { return FocusHolder::EditBox; }
+  void EnteredByKeyboard() override { peer_->SelectAll(); }
+
+  // What the peer reports (widgetset.h).
+  void FocusGained() override { NoteFocusGained(); }
+  void FocusLost() override {}
 
  private:
   std::unique_ptr<EditPeer> peer_;

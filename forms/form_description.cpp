@@ -2,7 +2,6 @@
 
 #include "forms/form_description.h"
 
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -43,13 +42,7 @@ class Reader {
         binding_(form, form_class) {}
 
   void Read(std::string_view description) {
-    JsonValue document;
-    try {
-      document = ParseJson(description);
-    } catch (const JsonSyntaxError& error) {
-      failure_.At(error.Line(), error.Column(),
-                  std::string("not valid JSON: ") + error.what());
-    }
+    const JsonValue document = ParseDescription(description, failure_);
     if (document.kind != JsonValue::Kind::Object) {
       failure_.At(document.line, "not a JSON object");
     }
@@ -122,9 +115,16 @@ class Reader {
   }
 
   void ReadFont(const DescribedObject& properties) {
-    properties.ExpectOnly({"Name", "Charset", "Height", "Color", "Style"});
+    properties.ExpectOnly(
+        {"Name", "Fallbacks", "Charset", "Height", "Color", "Style"});
     Font font;
     font.face = properties.String("Name");
+    for (const JsonValue& fallback : properties.Array("Fallbacks")) {
+      if (fallback.kind != JsonValue::Kind::String) {
+        failure_.At(fallback.line, "a font fallback is not a face's name");
+      }
+      font.fallbacks.push_back(fallback.string);
+    }
     const std::string charset = properties.String("Charset");
     const auto found = kCharsets.find(charset);
     if (found == kCharsets.end()) {
@@ -153,13 +153,7 @@ class Reader {
       }
     }
     if (properties.Has("Color")) font.colour = Colour(properties, "Color");
-    form_.Peer().SetFont(font);
-  }
-
-  int Scaled(int designed) const {
-    return static_cast<int>(
-        std::lround(static_cast<double>(designed) * measured_text_height_ /
-                    designed_text_height_));
+    form_.SetFont(font);
   }
 
   void ReadComponent(const DescribedObject& component) {
@@ -193,10 +187,10 @@ class Reader {
     if (properties.Has("AccessibleName")) {
       control.SetAccessibleName(properties.String("AccessibleName"));
     }
-    control.SetBounds({Scaled(properties.Integer("Left")),
-                       Scaled(properties.Integer("Top")),
-                       Scaled(properties.Integer("Width")),
-                       Scaled(properties.Integer("Height"))});
+    control.SetBounds(ScaledToTextHeight(
+        Rect{properties.Integer("Left"), properties.Integer("Top"),
+             properties.Integer("Width"), properties.Integer("Height")},
+        measured_text_height_, designed_text_height_));
     control.SetTabOrder(properties.Has("TabOrder")
                             ? properties.Integer("TabOrder")
                             : static_cast<int>(names_.size()) - 1);

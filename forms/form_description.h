@@ -32,7 +32,8 @@ class FormDescriptionError : public std::runtime_error {
 //   "object"      the form's own name,
 //   "properties"  Caption, Width and Height (the outer size), Left and Top,
 //                 Position (poDefaultPosOnly or poDesigned), Color, Font
-//                 (Name, Charset, Height < 0 in pixels, Color, Style),
+//                 (Name, Fallbacks: faces for a missing Name, Charset,
+//                 Height < 0 in pixels, Color, Style),
 //                 PixelsPerInch and TextHeight,
 //   "components"  an array of objects with "class" (component_class.h),
 //                 "name", "properties" (Left, Top, Width, Height, TabOrder,

@@ -5,6 +5,8 @@
 #ifndef NEXTYEAR_FORMS_GEOMETRY_H_
 #define NEXTYEAR_FORMS_GEOMETRY_H_
 
+#include <cmath>
+
 namespace forms {
 
 struct Point {
@@ -27,6 +29,20 @@ struct Rect {
   int height = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// `value`, laid out for a font `designed` pixels high, for one that
+// measures `measured`: scaled by their ratio, to the nearest pixel.
+inline int ScaledToTextHeight(int value, int measured, int designed) {
+  return static_cast<int>(
+      std::lround(static_cast<double>(value) * measured / designed));
+}
+
+inline Rect ScaledToTextHeight(Rect bounds, int measured, int designed) {
+  return {ScaledToTextHeight(bounds.left, measured, designed),
+          ScaledToTextHeight(bounds.top, measured, designed),
+          ScaledToTextHeight(bounds.width, measured, designed),
+          ScaledToTextHeight(bounds.height, measured, designed)};
+}
 
 }  // namespace forms
 

@@ -37,6 +37,12 @@ packages=(
   # the installer's builder.
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   googletest wine wine64 fonts-wine locales nsis
+  # Reproducible artefacts: the normaliser of the zip's and the package's
+  # archive headers.
+  strip-nondeterminism
+  # The test that builds every artefact twice: diffoscope, and the tools
+  # its report of a difference reads the artefacts with.
+  diffoscope-minimal python3-debian unzip xxd
   # The X11 extensions that Wine's display driver loads when it finds them:
   # anti-aliased text, input, screen geometry, monitors, cursors.
   libxrender1 libxi6 libxrandr2 libxinerama1 libxcursor1 libxcomposite1

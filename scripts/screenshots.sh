@@ -18,6 +18,8 @@ if [[ ${1:-} != --inside ]]; then
 fi
 output=$2
 mkdir -p "$output"
+source tests/checks.sh
+source tests/window_checks.sh
 
 # Captures the window with its frame: the frame is openbox's parent window.
 capture() {
@@ -26,19 +28,11 @@ capture() {
   import -window "$frame" "$output/$2.png"
 }
 
-wait_for_window() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Starts the program and waits for its window.
 start() {
   build/default/ui/Nextyear &
   program=$!
-  window=$(wait_for_window "来年を求めるプログラム")
+  window=$(wait_for_window "$caption")
   xdotool windowactivate --sync "$window"
 }
 trap 'kill "$program" 2>/dev/null' EXIT
@@ -52,7 +46,7 @@ capture "$window" window
 xdotool key shift+Tab shift+Tab
 printf '%s' "平成" | xclip -selection clipboard -i
 xdotool key ctrl+v Tab Tab Return
-box=$(wait_for_window "Nextyear")
+box=$(wait_for_window "$title")
 sleep 0.3
 capture "$box" error_box
 kill "$program"

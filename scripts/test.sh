@@ -11,7 +11,7 @@ bash scripts/install-deps.sh
 
 # The Windows tests end their wineserver themselves; this ends it too when
 # the run is cut short.
-trap 'bash tests/wine/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
+trap 'bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
 
 for preset in default sanitize fuzz windows; do
   echo "== $preset"

@@ -7,6 +7,9 @@ Keys are typed with xdotool, so the program is used as a person uses it.
 Run with Debian's /usr/bin/python3 (for pyatspi), inside a D-Bus session and
 an X session, after starting the program with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+
+Usage: accessibility_check.py CAPTION TITLE (the main window's caption and
+the application's title)
 """
 import subprocess
 import sys
@@ -16,6 +19,9 @@ import pyatspi
 
 passes = 0
 failures = 0
+
+
+caption, title = sys.argv[1:3]
 
 
 def check(what, condition):
@@ -54,15 +60,15 @@ def names(nodes):
     return sorted(node.name for node in nodes)
 
 
-app = retry(lambda: application("Nextyear"))
-check("the application is listed as Nextyear", app is not None)
+app = retry(lambda: application(title))
+check(f"the application is listed as {title}", app is not None)
 if app is None:
     print(f"{passes} passed, {failures + 1} failed")
     sys.exit(1)
 
 frame = retry(lambda: next((w for w in app if w.getRole() == pyatspi.ROLE_FRAME), None))
-check("the main window is a frame captioned 来年を求めるプログラム",
-      frame is not None and frame.name == "来年を求めるプログラム")
+check(f"the main window is a frame captioned {caption}",
+      frame is not None and frame.name == caption)
 boxes = retry(lambda: descendants(frame, pyatspi.ROLE_TEXT) or None) or []
 check("the boxes say what they hold", names(boxes) == ["年（整数で入力）", "来年を示す文"])
 buttons = descendants(frame, pyatspi.ROLE_PUSH_BUTTON)
@@ -79,7 +85,7 @@ def alert():
 box = retry(alert)
 check("the error box is an alert", box is not None)
 if box is not None:
-    check("the alert is captioned Nextyear", box.name == "Nextyear")
+    check(f"the alert is captioned {title}", box.name == title)
     check("the alert carries the message",
           box.description == "'98x' は整数ではありません.")
     subprocess.run(["xdotool", "key", "Return"], check=True)

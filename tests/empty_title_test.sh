@@ -12,23 +12,9 @@ set -uo pipefail
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/window_checks.sh"
 
-caption="来年を求めるプログラム"
 work=$(mktemp -d)
 program_pid=
 trap 'kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
-
-# Waits for a visible window of the program other than the main window and
-# prints its id.
-wait_for_other_window() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-      [[ $id != "$1" ]] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 
 # The window's name as the window manager reads it, new style and old, one
 # line each.
@@ -54,7 +40,9 @@ for row in "${cases[@]}"; do
   # The upper box is empty, which is not a whole number.
   xdotool windowactivate --sync "$window" 2>/dev/null
   xdotool key Tab Tab Return
-  box=$(wait_for_other_window "$window")
+  box=
+  wait_until 10 window_of "$program_pid" "$window" &&
+    box=$(window_of "$program_pid" "$window")
   check "$name: the button brings up the error box" test -n "$box"
   check "$name: the error box's caption is the title as derived" \
     equals "$(names "$box")" "$shown"

@@ -8,10 +8,10 @@
 # Usage: held_map_test.sh PROGRAM WINDOW_MANAGER (on a display without one)
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/window_checks.sh"
 
 program=$1
 window_manager=$2
-caption="来年を求めるプログラム"
 
 "$window_manager" &
 manager_pid=$!
@@ -23,14 +23,13 @@ trap 'kill $program_pid $manager_pid 2>/dev/null; wait 2>/dev/null' EXIT
 announced() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -c 'window id'
 }
-check "the window manager announces itself" eventually 1 announced
+precondition "the window manager announces itself" eventually 1 announced
 "$program" &
 program_pid=$!
 
 map_state() {
   local window
-  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-  [[ -n $window ]] && xwininfo -id "$window" | awk '/Map State:/ { print $3 }'
+  window=$(find_window "$caption") && xwininfo -id "$window" | awk '/Map State:/ { print $3 }'
 }
 check "the window is shown although the window manager held its map request" \
   eventually IsViewable map_state

@@ -15,23 +15,9 @@ framework=$1
 program=$2
 output=$3
 
-caption="来年を求めるプログラム"
-title="Nextyear"
 # Where the upper box lies in the window's client area, as the form places
 # it: left, top, width and height.
 upper_box=(16 16 121 20)
-
-# wait_until SECONDS COMMAND...: runs the command every 0.1 seconds until it
-# succeeds, for up to SECONDS.
-wait_until() {
-  local tries=$(($1 * 10))
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # give_up WHAT: ends the test when it cannot go on, with the logs that say
 # why.
@@ -267,10 +253,6 @@ check "with the input method off, 2026 computes" eventually "来年は2027年で
 screenshot computed
 
 xdotool windowactivate --sync "$window" key alt+F4
-program_ended() { ! kill -0 "$program_pid"; }
-wait_until 10 program_ended || kill -KILL "$program_pid"
-status=0
-wait "$program_pid" || status=$?
-check "closing the window ends the program with 0" equals "$status" 0
+check "closing the window ends the program with 0" exits_with 0 "$program_pid"
 
 finish_checks

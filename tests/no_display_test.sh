@@ -49,15 +49,9 @@ handles_sigterm() {
 }
 "${no_display[@]}" QT_QPA_PLATFORM=offscreen "$program" 2>"$work/stderr" &
 program_pid=$!
-for _ in $(seq 100); do
-  handles_sigterm && break
-  sleep 0.1
-done
-check "with QT_QPA_PLATFORM=offscreen the program starts" handles_sigterm
+check "with QT_QPA_PLATFORM=offscreen the program starts" \
+  wait_until 10 handles_sigterm
 kill -TERM "$program_pid"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-check "and ends with 0 on SIGTERM" equals "$status" 0
+check "and ends with 0 on SIGTERM" exits_with 0 "$program_pid"
 
 finish_checks

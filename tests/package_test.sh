@@ -18,7 +18,8 @@ trap 'rm -rf "$work"' EXIT
 
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
-  echo "0 passed, 1 failed"
+  check "cpack builds the package" false
+  finish_checks
   exit 1
 fi
 package=$(ls "$work"/package/*.deb)
@@ -31,11 +32,49 @@ check "lintian reports no error or warning" \
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
 echo "Installed-Size: $(dpkg-deb -f "$package" Installed-Size) KiB"
-check "depends on Qt's widgets library" grep -q "libqt6widgets6" <<<"$depends"
-check "depends on a Japanese proportional font" grep -q "fonts-vlgothic" <<<"$depends"
-check "depends on Qt's translations" grep -q "qt6-translations-l10n" <<<"$depends"
 
 dpkg-deb -x "$package" "$work/root"
+
+# The packages of the libraries that the unpacked program links, as
+# dpkg-shlibdeps reads them from the program itself, one a line.
+linked_packages() {
+  mkdir -p "$work/shlibs/debian"
+  touch "$work/shlibs/debian/control"
+  (cd "$work/shlibs" && dpkg-shlibdeps -O "$work/root/usr/bin/Nextyear" 2>/dev/null) |
+    sed 's/^shlibs:Depends=//' | tr ',' '\n' | awk '{print $1}'
+}
+# Prints each linked package that Depends does not name.
+undeclared_packages() {
+  local linked declared package
+  linked=$(linked_packages)
+  [[ -n $linked ]] || { echo "(no linked library found)"; return; }
+  declared=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+  for package in $linked; do
+    grep -qxF "$package" <<<"$declared" || echo "$package"
+  done
+}
+check "depends on the package of every library the program links" \
+  equals "$(undeclared_packages)" ""
+
+# The faces the window falls back on where its design face is missing, as
+# its form description lists them.
+fallback_faces() {
+  python3 -c 'import json, sys
+print("\n".join(json.load(open(sys.argv[1]))["properties"]["Font"]["Fallbacks"]))' \
+    "$source_tree/ui/form_next_year.json"
+}
+# Prints each font package that Depends offers, is installed here and holds
+# one of those faces.
+font_packages_with_a_fallback_face() {
+  local package
+  for package in $(tr ',|' '\n\n' <<<"$depends" | awk '$1 ~ /^fonts-/ {print $1}'); do
+    dpkg -L "$package" 2>/dev/null | grep -E '\.(ttf|otf|ttc)$' |
+      xargs -r -n 1 fc-scan --format '%{family}\n' | tr ',' '\n' |
+      grep -qxFf <(fallback_faces) && echo "$package"
+  done
+}
+check "a font package it depends on holds a face the window falls back on" \
+  test -n "$(font_packages_with_a_fallback_face)"
 share=$work/root/usr/share
 metainfo=$share/metainfo/org.nextyear.nextyear.metainfo.xml
 for file in usr/bin/Nextyear usr/share/applications/Nextyear.desktop \
@@ -75,20 +114,15 @@ check "the metainfo's latest release is the package's version" \
   equals "$release_version" "$version"
 
 cat >"$work/start.sh" <<'SCRIPT'
+source "$2/checks.sh"
+source "$2/window_checks.sh"
 "$1" &
 program=$!
-for _ in $(seq 100); do
-  if xdotool search --onlyvisible --name "^来年を求めるプログラム\$" >/dev/null 2>&1; then
-    kill -TERM "$program"
-    wait "$program"
-    exit $?
-  fi
-  sleep 0.1
-done
-kill -KILL "$program"
-exit 1
+wait_until 10 is_shown "$caption" && kill -TERM "$program"
+exits_with 0 "$program"
 SCRIPT
 check "the installed program opens its window and ends with 0 on SIGTERM" \
-  "$x11_session" bash "$work/start.sh" "$work/root/usr/bin/Nextyear"
+  "$x11_session" bash "$work/start.sh" "$work/root/usr/bin/Nextyear" \
+  "$(cd "$(dirname "$0")" && pwd)"
 
 finish_checks

@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 # Drives the built program as a user would, on the X server and window
-# manager that x11_session.sh provides: xdotool types and presses keys, the
-# clipboard (xclip) shows what the boxes hold, and screenshots of the window
-# and of the error box are left in the output folder.
+# manager that x11_session.sh provides, for what the real toolkit alone
+# shows: the window manager's frame and class, the icon, the clipboard, the
+# error box as drawn, minimising, shrinking, closing and signals. xdotool
+# types and presses keys, the clipboard (xclip) shows what the boxes hold,
+# and screenshots of the window and of the error box are left in the output
+# folder. The keyboard and focus rules are the behaviour rows'
+# (tests/behaviour).
 #
 # Usage: real_window_test.sh PROGRAM OUTPUT_FOLDER
 set -uo pipefail
@@ -15,24 +19,7 @@ program=$1
 output=$2
 mkdir -p "$output"
 
-caption="来年を求めるプログラム"
-title="Nextyear"
 program_pid=
-
-# Waits for the program to exit and sets exit_status to its status.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    kill -KILL "$program_pid"
-    exit_status="still running"
-    return
-  fi
-  exit_status=0
-  wait "$program_pid" || exit_status=$?
-}
 
 start_program() {
   "$program" "$@" &
@@ -113,14 +100,6 @@ check "Ctrl+C copies the error box" eventually \
   clipboard
 xdotool key Return
 check "Return closes the error box" wait_until_gone "$title"
-xdotool key space
-box=$(wait_for_window "$title")
-check "the focus is back on the button: Space computes again" test -n "$box"
-xdotool key Escape
-wait_until_gone "$title"
-copy_lower_box
-check "the failures left the lower box as it was" \
-  eventually "来年は2027年です。" clipboard
 
 xdotool windowminimize --sync "$window"
 check "minimising hides the window" eventually hidden window_state "$window"
@@ -137,8 +116,7 @@ check "and to less than its controls' height" eventually 248x40 client_size "$wi
 screenshot shrunk
 
 xdotool windowactivate --sync "$window" key alt+F4
-wait_for_exit
-check "closing the window ends the program with 0" equals "$exit_status" 0
+check "closing the window ends the program with 0" exits_with 0 "$program_pid"
 
 # The toolkit's own options must not reach it: the program reads no
 # command line.
@@ -146,15 +124,13 @@ start_program -platform offscreen -style windows --help
 xdotool key Tab Tab Return
 wait_for_window "$title" >/dev/null
 kill -TERM "$program_pid"
-wait_for_exit
 check "arguments are ignored, and SIGTERM with the error box open ends the program with 0" \
-  equals "$exit_status" 0
+  exits_with 0 "$program_pid"
 
 for signal in INT HUP; do
   start_program
   kill -"$signal" "$program_pid"
-  wait_for_exit
-  check "SIG$signal ends the program with 0" equals "$exit_status" 0
+  check "SIG$signal ends the program with 0" exits_with 0 "$program_pid"
 done
 
 finish_checks

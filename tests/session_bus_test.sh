@@ -12,7 +12,6 @@ source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/window_checks.sh"
 
 program=$1
-caption="来年を求めるプログラム"
 home=$(mktemp -d)
 program_pid=
 bus_pid=
@@ -34,23 +33,18 @@ unset DBUS_SESSION_BUS_ADDRESS
 start_program() {
   HOME=$home "$program" &
   program_pid=$!
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until 10 is_shown "$caption"
 }
 
 stop_program() {
   kill -TERM "$program_pid"
-  wait "$program_pid"
-  program_pid=
+  wait_for_end "$program_pid" && program_pid=
 }
 
 check "the window appears without a session bus" start_program
 # The error box too reaches assistive technology.
 xdotool key Tab Tab Return
-wait_for_window Nextyear >/dev/null
+wait_for_window "$title" >/dev/null
 stop_program
 check "nothing started by the program is left running" \
   eventually "" started_here
@@ -72,11 +66,11 @@ clients() {
     bus_call GetConnectionUnixProcessID "string:$name" | awk '{print $2}'
   done
 }
-for _ in $(seq 100); do bus_call ListNames >/dev/null && break; sleep 0.1; done
+wait_until 10 bus_call ListNames
 start_program
 connected() { clients | grep -qx "$program_pid"; }
-for _ in $(seq 50); do connected && break; sleep 0.1; done
-check "with a bus in the runtime folder, the program connects to it" connected
+check "with a bus in the runtime folder, the program connects to it" \
+  wait_until 5 connected
 stop_program
 
 finish_checks

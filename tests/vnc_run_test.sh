@@ -10,11 +10,11 @@
 # Usage: vnc_run_test.sh PROGRAM OUTPUT_FOLDER
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/window_checks.sh"
 
 program=$1
 output=$2
 run_command=$(cd "$(dirname "$0")/.." && pwd)/scripts/run.sh
-caption="来年を求めるプログラム"
 mkdir -p "$output"
 
 work=$(mktemp -d)
@@ -100,15 +100,8 @@ check "the VNC port listens on this machine's loopback addresses only" \
 check "the X server takes no network connections" equals "$(listening $((6000 + display)))" ""
 
 window=
-program_window() {
-  for _ in $(seq 100); do
-    window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n 1)
-    [[ -n $window ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-require "the program creates its window" program_window
+program_window() { window=$(wait_for_window "$caption"); }
+require "the program shows its window" program_window
 started=($(descendants "$terminal_pid"))
 
 # take_picture PASSWORD FILE: connects a VNC client with PASSWORD and saves
@@ -166,20 +159,11 @@ refused() { ! take_picture "$wrong" "$work/refused.jpg"; }
 check "a VNC client with another password is refused" refused
 
 xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null
-for _ in $(seq 100); do
-  kill -0 "$terminal_pid" 2>/dev/null || break
-  sleep 0.1
-done
-ended=no
-status=
-if ! kill -0 "$terminal_pid" 2>/dev/null; then
-  ended=yes
-  wait "$terminal_pid"
-  status=$?
-  terminal_pid=
-fi
-check "closing the window ends the run command" equals "$ended" yes
-check "the run command ends with 0" equals "$status" 0
+# A run command still running is left to the clean-up, which ends what it
+# started too.
+check "closing the window ends the run command" wait_for_end "$terminal_pid"
+[[ $end_status != "still running" ]] && terminal_pid=
+check "the run command ends with 0" equals "$end_status" 0
 survivors() {
   local IFS=,
   ((${#started[@]} == 0)) || ps -o pid=,comm= -p "${started[*]}"

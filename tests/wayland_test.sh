@@ -7,6 +7,8 @@
 #
 # Usage: wayland_test.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/window_checks.sh"
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -17,31 +19,20 @@ unset DISPLAY
 weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
   >"$work/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do
-  [[ -S $work/wayland-test ]] && break
-  sleep 0.1
-done
+precondition "weston takes connections" wait_until 10 test -S "$work/wayland-test"
 
 WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
   "$1" >"$work/program.log" 2>&1 &
 program=$!
 sleep 3
 
-failures=0
-if kill -0 "$program" 2>/dev/null; then
-  echo "ok: the program runs on Wayland"
-else
-  echo "FAILED: the program ended on Wayland:"
+runs() {
+  kill -0 "$program" 2>/dev/null && return 0
   tail -n 20 "$work/program.log"
-  failures=$((failures + 1))
-fi
-for request in 'set_app_id("Nextyear")' 'set_title("来年を求めるプログラム")'; do
-  if grep -qF "$request" "$work/program.log"; then
-    echo "ok: the window's toplevel got $request"
-  else
-    echo "FAILED: the window's toplevel never got $request"
-    failures=$((failures + 1))
-  fi
+  return 1
+}
+check "the program runs on Wayland" runs
+for request in "set_app_id(\"$title\")" "set_title(\"$caption\")"; do
+  check "the window's toplevel got $request" grep -qF "$request" "$work/program.log"
 done
-echo "$((3 - failures)) passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish_checks

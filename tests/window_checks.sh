@@ -1,32 +1,44 @@
 # SPDX-License-Identifier: MIT
 
 # Shell functions for tests that drive the program's windows on an X server:
-# finding them by name and reading the boxes through the clipboard.
+# finding them by name and reading the boxes through the clipboard. Source
+# checks.sh first.
+
+# The main window's caption, and the application's title, which captions
+# the error box and names the application to the desktop.
+caption="来年を求めるプログラム"
+title="Nextyear"
+
+# find_window NAME: prints the id of a visible window named exactly NAME;
+# fails while there is none.
+find_window() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [[ -n $id ]] && echo "$id"
+}
+
+# window_of PID [EXCEPT]: prints the id of a visible window of the process
+# PID other than the window EXCEPT; fails while there is none.
+window_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [[ $id != "${2:-}" ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
 
 # wait_for_window NAME: waits up to 10 seconds for a visible window named
 # exactly NAME and prints its id.
-wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# wait_until_gone NAME: waits up to 5 seconds until no visible window is
-# named exactly NAME.
-wait_until_gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_for_window() { wait_until 10 find_window "$1" && find_window "$1"; }
 
 # is_shown NAME: succeeds while a visible window is named exactly NAME.
 is_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+is_gone() { ! is_shown "$1"; }
+
+# wait_until_gone NAME: waits up to 5 seconds until no visible window is
+# named exactly NAME.
+wait_until_gone() { wait_until 5 is_gone "$1"; }
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 

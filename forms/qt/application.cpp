@@ -9,18 +9,20 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTranslator>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <system_error>
 
+#include "forms/platform.h"
+#include "forms/platform/posix/runtime_folder.h"
+#include "forms/platform/posix/termination_signals.h"
 #include "forms/qt/display_check.h"
-#include "forms/qt/runtime_folder.h"
-#include "forms/qt/termination_signals.h"
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"
 
@@ -40,7 +42,7 @@ char* toolkit_argv[] = {nullptr, nullptr};
 // Plain pointers, deleted by StopToolkit: the process may end from inside
 // the event loop, and static destructors must then leave Qt alone.
 QApplication* toolkit = nullptr;
-TerminationSignals* termination_signals = nullptr;
+QSocketNotifier* termination_notifier = nullptr;
 
 // `path` as a value in a D-Bus address, escaped as the address syntax asks.
 QByteArray BusAddressValue(const QByteArray& path) {
@@ -71,26 +73,40 @@ void KeepSessionBusFromStarting() {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(bus));
 }
 
-}  // namespace
-
-std::string ExecutablePath() {
-  std::error_code error;
-  const std::filesystem::path path =
-      std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("nextyear") : path.string();
+// Each termination signal ends every running event loop, modal ones
+// included, once the event being handled is done, with exit code 0: exit()
+// rather than quit(), which asks the windows, which may refuse, and would
+// let an open modal box return as if OK had been pressed.
+// The notifier is the application object's child, and its connection holds
+// the handlers: they go with it, and so with the toolkit, however that ends.
+void EndEventLoopOnTerminationSignals() {
+  if (termination_notifier) return;
+  auto handlers = std::make_shared<platform::TerminationSignals>();
+  if (handlers->Descriptor() < 0) return;
+  termination_notifier =
+      new QSocketNotifier(handlers->Descriptor(), QSocketNotifier::Read, qApp);
+  QObject::connect(termination_notifier, &QSocketNotifier::activated,
+                   termination_notifier, [handlers] {
+                     handlers->Acknowledge();
+                     QCoreApplication::exit(0);
+                   });
 }
 
-void StartToolkit() {
+}  // namespace
+
+// Qt ends the program at the end of the session by itself, through the
+// termination signals or the display going away.
+void StartToolkit(ApplicationOwner&) {
   if (!QCoreApplication::instance()) {
     if (const std::optional<std::string> problem = UnusableDisplay()) {
       const std::string name =
-          std::filesystem::path(ExecutablePath()).filename().string();
+          std::filesystem::path(platform::ExecutablePath()).filename().string();
       std::fprintf(stderr, "%s: %s\n", name.c_str(), problem->c_str());
       std::exit(1);
     }
     KeepSessionBusFromStarting();
     ProvideRuntimeFolder();
-    toolkit_program = ExecutablePath();
+    toolkit_program = platform::ExecutablePath();
     toolkit_argv[0] = toolkit_program.data();
     toolkit = new QApplication(toolkit_argc, toolkit_argv);
   }
@@ -104,7 +120,7 @@ void StartToolkit() {
   }
   // Closing the main form ends the program, whatever else is open.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  termination_signals = new TerminationSignals(qApp);
+  EndEventLoopOnTerminationSignals();
   // There is nothing to save, and the program is not to be restarted with
   // the next session.
   QObject::connect(qApp, &QGuiApplication::saveStateRequest, qApp,
@@ -136,15 +152,15 @@ int RunEventLoop() { return QApplication::exec(); }
 void EndEventLoop(int exit_code) { QCoreApplication::exit(exit_code); }
 
 void StopToolkit() {
-  delete termination_signals;
-  termination_signals = nullptr;
+  delete termination_notifier;
+  termination_notifier = nullptr;
   delete toolkit;
   toolkit = nullptr;
   RemoveRuntimeFolder();
 }
 
 void AbandonToolkit() {
-  termination_signals = nullptr;
+  termination_notifier = nullptr;
   toolkit = nullptr;
   RemoveRuntimeFolder();
 }

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: MIT
 
-// The widget of a push button: a click, Space, and Return or keypad Enter
-// without Shift, Ctrl or Alt each click it once, the same on every desktop;
-// it is never a window's default button, is framed as one while it has the
-// focus, takes the focus from Tab and the left mouse button only, and the
-// arrow keys move the focus on through its form's tab order.
+// The widget of a push button: it reports mouse presses and clicks to the
+// layer, takes the focus from a mouse press only when the layer says so,
+// draws the default-button frame when told, and is never a window's
+// default button. Which keys activate it is the layer's.
 #ifndef NEXTYEAR_FORMS_QT_BUTTON_H_
 #define NEXTYEAR_FORMS_QT_BUTTON_H_
 
 #include <QPushButton>
 
-#include "forms/button.h"
 #include "forms/qt/control.h"
 #include "forms/widgetset.h"
 
-class QKeyEvent;
 class QMouseEvent;
 class QStyleOptionButton;
 
@@ -24,18 +21,18 @@ class ButtonWidget : public ControlWidget<QPushButton, ButtonPeer> {
   Q_OBJECT
 
  public:
-  ButtonWidget(TButton& owner, QWidget* parent);
+  ButtonWidget(ButtonOwner& owner, QWidget* parent);
 
   void SetCaption(std::string_view caption) override;
+  void ShowDefaultFrame(bool shown) override;
 
  protected:
   void initStyleOption(QStyleOptionButton* option) const override;
-  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  TButton& owner_;
+  ButtonOwner& owner_;
+  bool default_frame_ = false;
 };
 
 }  // namespace forms

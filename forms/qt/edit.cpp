@@ -2,7 +2,6 @@
 
 #include "forms/qt/edit.h"
 
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <limits>
@@ -14,13 +13,15 @@ namespace forms {
 
 namespace widgetset {
 
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit&, FormPeer& form) {
-  return std::make_unique<EditWidget>(static_cast<FormWidget&>(form).Client());
+std::unique_ptr<EditPeer> CreateEditPeer(ControlOwner& owner, FormPeer& form) {
+  return std::make_unique<EditWidget>(owner,
+                                      static_cast<FormWidget&>(form).Client());
 }
 
 }  // namespace widgetset
 
-EditWidget::EditWidget(QWidget* parent) : ControlWidget(parent) {
+EditWidget::EditWidget(ControlOwner& owner, QWidget* parent)
+    : ControlWidget(owner, parent) {
   // The program sets no limit of its own: the largest Qt takes, in place of
   // its default of 32,767.
   setMaxLength(std::numeric_limits<int>::max());
@@ -43,14 +44,6 @@ void EditWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) HideSelectionWhenInactive();
 }
 
-void EditWidget::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  if (event->reason() == Qt::TabFocusReason ||
-      event->reason() == Qt::BacktabFocusReason) {
-    selectAll();
-  }
-}
-
 void EditWidget::keyPressEvent(QKeyEvent* event) {
   // A single-line box has no lines to move between, so Up and Down move the
   // caret as Left and Right do, and scroll nothing around the box.
@@ -64,10 +57,6 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
-  // Return belongs to no button here: nothing around the box may act on it.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-  }
 }
 
 void EditWidget::FitHeightToFont() {

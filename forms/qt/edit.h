@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// The widget of an edit box: its height follows its font, keyboard entry
-// selects its text, Return goes to nobody, and no selection shows while the
-// window is in the background. Placement and tab order are the form's.
+// The widget of an edit box: its height follows its font, Up and Down move
+// the caret as in a single-line box of other toolkits, and no selection
+// shows while the window is in the background. Placement, the focus and
+// what it selects are the layer's.
 #ifndef NEXTYEAR_FORMS_QT_EDIT_H_
 #define NEXTYEAR_FORMS_QT_EDIT_H_
 
@@ -18,14 +19,14 @@ class EditWidget : public ControlWidget<QLineEdit, EditPeer> {
   Q_OBJECT
 
  public:
-  explicit EditWidget(QWidget* parent);
+  EditWidget(ControlOwner& owner, QWidget* parent);
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
+  void SelectAll() override { selectAll(); }
 
  protected:
   void changeEvent(QEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -3,11 +3,12 @@
 #include "forms/qt/form.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "forms/qt/accessible_role.h"
 #include "forms/qt/widget.h"
@@ -35,12 +36,6 @@ class ClientScrollArea : public QScrollArea {
 constexpr Qt::WindowStates kNotNormal =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Japanese proportional gothic faces that Debian ships, in order of
-// preference, for a font whose designed face is missing.
-const QStringList kJapaneseFallbacks = {QStringLiteral("VL PGothic"),
-                                        QStringLiteral("IPAPGothic"),
-                                        QStringLiteral("Noto Sans CJK JP")};
-
 QPalette::ColorRole RoleOf(SystemColour colour) {
   switch (colour) {
     case SystemColour::ButtonFace:
@@ -55,29 +50,67 @@ QPalette::ColorRole RoleOf(SystemColour colour) {
   return QPalette::WindowText;
 }
 
-Qt::FocusReason QtReason(FocusReason reason) {
-  switch (reason) {
-    case FocusReason::Forward:
-      return Qt::TabFocusReason;
-    case FocusReason::Backward:
-      return Qt::BacktabFocusReason;
-    case FocusReason::Activation:
+// The key of `event` as the layer names it.
+KeyPress Reported(const QKeyEvent& event) {
+  KeyPress key;
+  switch (event.key()) {
+    case Qt::Key_Backtab:
+    case Qt::Key_Tab:
+      key.key = Key::Tab;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      key.key = Key::Return;
+      break;
+    case Qt::Key_Space:
+      key.key = Key::Space;
+      break;
+    case Qt::Key_Left:
+      key.key = Key::Left;
+      break;
+    case Qt::Key_Right:
+      key.key = Key::Right;
+      break;
+    case Qt::Key_Up:
+      key.key = Key::Up;
+      break;
+    case Qt::Key_Down:
+      key.key = Key::Down;
+      break;
+    default:
       break;
   }
-  return Qt::ActiveWindowFocusReason;
+  key.shift = event.modifiers() & Qt::ShiftModifier;
+  key.control = event.modifiers() & Qt::ControlModifier;
+  key.alt = event.modifiers() & Qt::AltModifier;
+  key.repeated = event.isAutoRepeat();
+  return key;
 }
 
 }  // namespace
 
 namespace widgetset {
 
-std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner) {
+std::unique_ptr<FormPeer> CreateFormPeer(FormOwner& owner) {
   return std::make_unique<FormWidget>(owner);
 }
 
 }  // namespace widgetset
 
-FormWidget::FormWidget(TForm& owner)
+bool ReportKeyPress(QWidget& receiver, QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  auto* form = dynamic_cast<FormWidget*>(receiver.window());
+  // The X11 window manager takes its own shortcuts before Qt sees a key, so
+  // a key left to the system is used up here.
+  if (!form || form->Owner().KeyPressed(Reported(
+                   static_cast<const QKeyEvent&>(event))) == KeyUse::Toolkit) {
+    return false;
+  }
+  event.accept();
+  return true;
+}
+
+FormWidget::FormWidget(FormOwner& owner)
     : owner_(owner),
       scroll_area_(new ClientScrollArea(this)),
       client_(new QWidget) {
@@ -123,7 +156,9 @@ void FormWidget::SetColour(SystemColour colour) {
 void FormWidget::SetFont(const Font& font) {
   QFont chosen = this->font();
   QStringList families = {FromUtf8(font.face)};
-  if (font.charset == Charset::ShiftJis) families += kJapaneseFallbacks;
+  for (const std::string& fallback : font.fallbacks) {
+    families += FromUtf8(fallback);
+  }
   chosen.setFamilies(families);
   chosen.setPixelSize(font.height);
   chosen.setBold(font.bold);
@@ -138,7 +173,9 @@ void FormWidget::SetFont(const Font& font) {
   setPalette(colours);
 }
 
-int FormWidget::TextHeight() const { return QFontMetrics(font()).height(); }
+int FormWidget::TextHeight() const {
+  return std::max(1, QFontInfo(font()).pixelSize());
+}
 
 void FormWidget::SetControls(const std::vector<ControlPeer*>& controls) {
   controls_.clear();
@@ -149,9 +186,11 @@ void FormWidget::SetControls(const std::vector<ControlPeer*>& controls) {
   FitClientToControls();
 }
 
-void FormWidget::Focus(ControlPeer& control, FocusReason reason) {
+// Qt's own reasons would make a box select its text by itself, which is the
+// layer's to ask for.
+void FormWidget::Focus(ControlPeer& control) {
   QWidget* widget = Widget(control);
-  widget->setFocus(QtReason(reason));
+  widget->setFocus(Qt::OtherFocusReason);
   scroll_area_->ensureWidgetVisible(widget, 0, 0);
 }
 
@@ -174,29 +213,17 @@ void FormWidget::Show(int show_request) {
   }
 }
 
-const TControl* FormWidget::FocusedControl() const {
-  for (const TControl* control : owner_.Controls()) {
-    if (Widget(*control) == focusWidget()) return control;
-  }
-  return nullptr;
-}
-
 void FormWidget::closeEvent(QCloseEvent* event) {
   event->accept();
   owner_.Closed();
 }
 
 bool FormWidget::event(QEvent* event) {
+  if (ReportKeyPress(*this, *event)) return true;
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::WindowActivate:
-      // The first activation focuses the first control; later ones give the
-      // focus back to the control that had it, as Qt does by itself.
-      if (!focusWidget()) {
-        if (TControl* first = owner_.NextFocusable(nullptr, true)) {
-          Focus(first->Peer(), FocusReason::Activation);
-        }
-      }
+      if (!(windowState() & Qt::WindowMinimized)) owner_.Activated();
       FitToFrame();
       break;
     case QEvent::Show:
@@ -214,12 +241,8 @@ bool FormWidget::event(QEvent* event) {
   return handled;
 }
 
-// Tab and Shift+Tab reach here from the focused control, without Ctrl or
-// Alt, which Qt has already ruled out.
-bool FormWidget::focusNextPrevChild(bool next) {
-  owner_.SelectNext(FocusedControl(), next);
-  return true;
-}
+// The tab cycle is the layer's: Qt moves no focus by itself.
+bool FormWidget::focusNextPrevChild(bool) { return true; }
 
 void FormWidget::FitClientToControls() {
   QRect extent(0, 0, 0, 0);

@@ -2,7 +2,8 @@
 
 // The window of a form: a top-level widget whose client area scrolls when
 // the window is smaller than the controls' extent, and which keeps its outer
-// size, frame included. The tab cycle and what closing means are the form's.
+// size, frame included. It reports keys, activation and closing to the
+// layer, which decides the tab cycle and where the focus goes.
 #ifndef NEXTYEAR_FORMS_QT_FORM_H_
 #define NEXTYEAR_FORMS_QT_FORM_H_
 
@@ -21,7 +22,9 @@ class FormWidget : public QWidget, public FormPeer {
   Q_OBJECT
 
  public:
-  explicit FormWidget(TForm& owner);
+  explicit FormWidget(FormOwner& owner);
+
+  FormOwner& Owner() const { return owner_; }
   ~FormWidget() override;
 
   // The widget that the controls are placed on.
@@ -35,7 +38,7 @@ class FormWidget : public QWidget, public FormPeer {
   void SetFont(const Font& font) override;
   int TextHeight() const override;
   void SetControls(const std::vector<ControlPeer*>& controls) override;
-  void Focus(ControlPeer& control, FocusReason reason) override;
+  void Focus(ControlPeer& control) override;
   void Show(int show_request) override;
 
  protected:
@@ -44,12 +47,10 @@ class FormWidget : public QWidget, public FormPeer {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  // The control whose widget has the focus, or null.
-  const TControl* FocusedControl() const;
   void FitClientToControls();
   void FitToFrame();
 
-  TForm& owner_;
+  FormOwner& owner_;
   QScrollArea* scroll_area_;
   QWidget* client_;
   QSize outer_size_;

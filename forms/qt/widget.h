@@ -12,6 +12,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 
+class QEvent;
 class QWidget;
 
 namespace forms {
@@ -20,6 +21,11 @@ namespace forms {
 QWidget* Widget(const ControlPeer& peer);
 QWidget* Widget(const TControl& control);
 QWidget* Widget(const TForm& form);
+
+// When `event` is a key press in a form's window, reports it to the form's
+// owner; returns true when the layer used it, and the event then goes no
+// further.
+bool ReportKeyPress(QWidget& receiver, QEvent& event);
 
 // `text` (UTF-8) as a QString; invalid sequences become U+FFFD. A leading
 // U+FEFF is part of the text: QString::fromUtf8 would drop it as a

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// Guards a top-level window against a window manager that keeps its map
-// request unanswered. Some window managers (openbox 3.6 among them) read a
-// map request that arrives while they start up into a queue of their own
-// and act on it only when the next event reaches them; on a quiet display
-// none comes, and the window is never shown.
+// The Qt side of the window-manager nudge
+// (platform/x11/window_manager_nudge.h): the timer that repeats it and the X
+// connection that Qt holds.
 #ifndef NEXTYEAR_FORMS_QT_WINDOW_MANAGER_NUDGE_H_
 #define NEXTYEAR_FORMS_QT_WINDOW_MANAGER_NUDGE_H_
 
@@ -12,13 +10,9 @@ class QWidget;
 
 namespace forms {
 
-// On X11, while `window` has been shown but is neither mapped nor
-// minimised (which unmaps it too), asks the window manager every 250 ms,
-// for up to 4 s, for the window's frame extents: a standard request for
-// unmapped windows, whose only effect on a window manager that answers maps
-// at once is a property it sets anyway. The request is an event, so a
-// window manager holding the map request wakes and maps the window. Does
-// nothing elsewhere, or without a window manager.
+// On X11, while `window` has been shown but is not yet mapped, nudges the
+// window manager as x11::NudgeWindowManager says, until it is mapped,
+// minimised or hidden again. Does nothing on other platforms.
 void NudgeWindowManagerUntilMapped(QWidget& window);
 
 }  // namespace forms

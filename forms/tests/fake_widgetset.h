@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 
 // A backend without a toolkit for the layer's own tests: its peers remember
-// what they were told, and the tests read it back or set what the toolkit
-// would report (a font's text height, whether a control can take the
-// focus, the executable's path).
+// what they were told, and the tests read it back, set what the toolkit
+// would report (a font's text height, whether a control can take the focus,
+// the executable's path), and deliver input as a toolkit does: to the
+// layer first, and what the layer leaves to a plain text box's defaults.
 #ifndef NEXTYEAR_FORMS_TESTS_FAKE_WIDGETSET_H_
 #define NEXTYEAR_FORMS_TESTS_FAKE_WIDGETSET_H_
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/widgetset.h"
+
+namespace forms {
+class TControl;
+class TForm;
+}  // namespace forms
 
 namespace forms::fake {
 
@@ -23,24 +30,11 @@ struct ControlState {
   std::string text;
   // How often an edit box's text was replaced.
   int replacements = 0;
-};
-
-// Where a fake control keeps its state, whatever its kind.
-struct HasState {
-  virtual ~HasState() = default;
-  ControlState state;
-};
-
-template <class Peer>
-class FakeControl : public Peer, public HasState {
- public:
-  void SetName(std::string_view name) override { this->state.name = name; }
-  void SetBounds(Rect bounds) override { this->state.bounds = bounds; }
-  Rect Bounds() const override { return this->state.bounds; }
-  void SetAccessibleName(std::string_view name) override {
-    this->state.accessible_name = name;
-  }
-  bool CanFocus() const override { return this->state.can_focus; }
+  // An edit box's selection, in bytes: nothing selected when they are
+  // equal, the caret at `selection_end`.
+  std::size_t selection_start = 0;
+  std::size_t selection_end = 0;
+  bool default_frame = false;
 };
 
 struct FormState {
@@ -52,11 +46,11 @@ struct FormState {
   std::optional<Font> font;
   std::vector<ControlPeer*> controls;
   ControlPeer* focused = nullptr;
-  std::optional<FocusReason> focus_reason;
   std::optional<int> shown_with;
 };
 
-// What the next form's font measures, in pixels.
+// What the next form's font measures, in pixels, and what every form's font
+// measures after a change of resolution.
 extern int text_height;
 
 // The error boxes shown so far, as caption and message.
@@ -72,6 +66,23 @@ extern std::string executable_path;
 // The state of the peer of `form`, or of a control's peer.
 FormState& StateOf(const TForm& form);
 ControlState& StateOf(const ControlPeer& control);
+
+// Input as the user gives it, delivered as a toolkit delivers it.
+// A key pressed in `form`, `name` as xdotool names it: the layer first; a
+// key it leaves to the toolkit goes to the focused box, where an arrow,
+// Home or End collapses the selection and BackSpace deletes it (or the
+// character before the caret).
+void PressKey(TForm& form, const KeyPress& key, std::string_view name = {});
+// Text typed into the focused edit box, replacing its selection.
+void Type(TForm& form, std::string_view text);
+// The left mouse button pressed and released over `control`: a box takes
+// the focus and its caret goes to the end, unselected; a button is clicked.
+void Click(TForm& form, const TControl& control);
+// Another mouse button pressed over the button `control`.
+void PressMouse(TForm& form, const TControl& control, MouseButton button);
+// The window becomes active, or inactive.
+void Activate(TForm& form);
+void Deactivate(TForm& form);
 
 }  // namespace forms::fake
 

@@ -42,7 +42,7 @@ const std::string kSample = R"({
     "Left": 1, "Top": 2, "Width": 300, "Height": 200,
     "Caption": "Sample",
     "Color": "clBtnFace",
-    "Font": {"Name": "VL PGothic", "Charset": "SHIFTJIS_CHARSET",
+    "Font": {"Name": "VL PGothic", "Fallbacks": ["IPAPGothic", "Noto Sans CJK JP"], "Charset": "SHIFTJIS_CHARSET",
              "Height": -12, "Color": "clWindowText", "Style": ["fsBold"]},
     "Position": "poDefaultPosOnly",
     "PixelsPerInch": 96,
@@ -106,6 +106,8 @@ TEST_F(FormDescriptionTest, HandsTheValuesToTheBackend) {
   EXPECT_EQ(state.colour, forms::SystemColour::ButtonFace);
   ASSERT_TRUE(state.font);
   EXPECT_EQ(state.font->face, "VL PGothic");
+  EXPECT_EQ(state.font->fallbacks,
+            (std::vector<std::string>{"IPAPGothic", "Noto Sans CJK JP"}));
   EXPECT_EQ(state.font->charset, forms::Charset::ShiftJis);
   EXPECT_EQ(state.font->height, 12);
   EXPECT_EQ(state.font->colour, forms::SystemColour::WindowText);
@@ -206,6 +208,8 @@ const RejectionCase kRejections[] = {
      "unknown font style fsShadow", 9},
     {"unknown charset", "\"SHIFTJIS_CHARSET\"", "\"KLINGON_CHARSET\"",
      "unknown Charset KLINGON_CHARSET", 8},
+    {"a font fallback that is not a name", "[\"IPAPGothic\"", "[12",
+     "a font fallback is not a face's name", 8},
     {"two components with one name", "\"name\": \"ButtonGo\"",
      "\"name\": \"EditName\"", "two components are named EditName", 18},
     {"a component that is not an object", "{\"class\": \"TEdit\"",

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// The layer's own rules for forms and controls: the tab cycle, the same-text
-// rule, and a handler's failure reaching the error display.
+// The layer's own rules for forms and controls: the tab cycle, the focus on
+// activation, rescaling, the same-text rule, and a handler's failure
+// reaching the error display.
 #include "forms/form.h"
 
 #include <gtest/gtest.h>
@@ -87,13 +88,60 @@ TEST_F(ThreeControls, NextFocusableGoesRoundTheCycle) {
   }
 }
 
-TEST_F(ThreeControls, SelectNextFocusesWithTheDirection) {
+TEST_F(ThreeControls, SelectNextFocusesAndSelectsTheBoxItEnters) {
+  StateOf(Named("A")->Peer()).text = "2026";
   form_.SelectNext(Named("C"), true);
   EXPECT_EQ(StateOf(form_).focused, &Named("A")->Peer());
-  EXPECT_EQ(StateOf(form_).focus_reason, forms::FocusReason::Forward);
+  EXPECT_EQ(StateOf(Named("A")->Peer()).selection_end, 4u);
   form_.SelectNext(Named("A"), false);
   EXPECT_EQ(StateOf(form_).focused, &Named("C")->Peer());
-  EXPECT_EQ(StateOf(form_).focus_reason, forms::FocusReason::Backward);
+}
+
+TEST_F(ThreeControls, TheFirstActivationFocusesTheFirstAndLaterOnesGiveItBack) {
+  forms::fake::Activate(form_);
+  EXPECT_EQ(StateOf(form_).focused, &Named("A")->Peer());
+  EXPECT_EQ(form_.FocusedControl(), Named("A"));
+  forms::fake::PressKey(form_, {forms::Key::Tab});
+  forms::fake::Deactivate(form_);
+  forms::fake::Activate(form_);
+  EXPECT_EQ(StateOf(form_).focused, &Named("B")->Peer());
+  // Activation selects nothing.
+  EXPECT_EQ(StateOf(Named("A")->Peer()).selection_end, 0u);
+  // A control that can no longer take the focus gives way to the first.
+  StateOf(Named("B")->Peer()).can_focus = false;
+  forms::fake::Activate(form_);
+  EXPECT_EQ(StateOf(form_).focused, &Named("A")->Peer());
+}
+
+TEST_F(ThreeControls, ANewResolutionScalesTheControlsByTheTextHeight) {
+  forms::fake::Activate(form_);
+  Named("B")->SetBounds({16, 48, 121, 20});
+  form_.SetFont({"VL PGothic", {}, forms::Charset::ShiftJis, 12});
+  forms::fake::text_height = 18;
+  form_.ResolutionChanged();
+  forms::fake::text_height = 12;
+  EXPECT_EQ(Named("B")->Bounds(), (forms::Rect{24, 72, 182, 30}));
+  EXPECT_EQ(StateOf(form_).font->height, 12);
+}
+
+// Over the fake backend, which says what the seam's calls mean: each
+// assertion is one call's contract.
+TEST(Seam, EachCallHasOneMeaning) {
+  forms::TForm form;
+  forms::TEdit edit(form);
+  edit.Peer().SetText("2026");
+  edit.Peer().SelectAll();
+  EXPECT_EQ(StateOf(edit.Peer()).selection_end, 4u) << "SelectAll";
+  edit.Peer().SetText("来年");
+  EXPECT_EQ(StateOf(edit.Peer()).selection_start, 0u) << "SetText";
+  EXPECT_EQ(StateOf(edit.Peer()).selection_end, 0u) << "SetText";
+  form.Peer().Focus(edit.Peer());
+  EXPECT_EQ(StateOf(edit.Peer()).selection_end, 0u) << "Focus selects nothing";
+  form.SetFont({"VL PGothic", {}, forms::Charset::ShiftJis, 12});
+  EXPECT_EQ(form.Peer().TextHeight(), 12)
+      << "TextHeight is the character height Font::height asked for";
+  form.SetName("FormSample");
+  EXPECT_EQ(StateOf(form).name, "FormSample") << "FormPeer::SetName";
 }
 
 TEST(TEdit, ReplacingTheTextWithTheSameTextChangesNothing) {

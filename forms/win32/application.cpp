@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "forms/widgetset.h"
+#include "forms/win32/checked.h"
 #include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr wchar_t kApplicationClass[] = L"forms.Application";
 
 HWND application_window = nullptr;
+ApplicationOwner* application_owner = nullptr;
 
 // A window procedure: nothing may unwind through the system that calls it.
 LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
@@ -33,7 +35,7 @@ LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wparam,
     case WM_ENDSESSION:
       // The session ends: the loop ends after this message, and nothing is
       // saved.
-      if (wparam) widgetset::EndEventLoop(0);
+      if (wparam && application_owner) application_owner->SessionEnded();
       return 0;
     default:
       return DefWindowProcW(window, message, wparam, lparam);
@@ -46,7 +48,8 @@ HWND ApplicationWindow() { return application_window; }
 
 namespace widgetset {
 
-void StartToolkit() {
+void StartToolkit(ApplicationOwner& owner) {
+  application_owner = &owner;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
@@ -57,14 +60,15 @@ void StartToolkit() {
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(instance, L"MAINICON");
   window_class.lpszClassName = kApplicationClass;
-  RegisterClassExW(&window_class);
+  Checked(RegisterClassExW(&window_class), "RegisterClassExW");
   FormWindow::RegisterWindowClass();
 
   // Never shown: it owns the forms and the error box, and carries the title.
-  application_window =
+  application_window = CheckedHandle(
       CreateWindowExW(0, kApplicationClass, L"",
                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
-                      0, 0, nullptr, nullptr, instance, nullptr);
+                      0, 0, nullptr, nullptr, instance, nullptr),
+      "CreateWindowExW");
   if (!application_window) EndForNoWindow();
 }
 

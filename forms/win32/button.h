@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// The window of a push button: a system BUTTON control that a click, Space,
-// and Return or keypad Enter without Shift, Ctrl or Alt each click once. It
-// is never a window's default button, is framed as one while it has the
-// focus, and the arrow keys move the focus on through its form's tab order.
+// The window of a push button: a system BUTTON control that reports mouse
+// presses and clicks to the layer and draws the default-button frame when
+// told. It is never a window's default button; which keys activate it is
+// the layer's.
 #ifndef NEXTYEAR_FORMS_WIN32_BUTTON_H_
 #define NEXTYEAR_FORMS_WIN32_BUTTON_H_
 
-#include "forms/button.h"
 #include "forms/widgetset.h"
 #include "forms/win32/control.h"
 
@@ -15,18 +14,18 @@ namespace forms {
 
 class ButtonWindow : public ControlPeerWindow<ButtonPeer> {
  public:
-  ButtonWindow(TButton& owner, FormWindow& form);
+  ButtonWindow(ButtonOwner& owner, FormWindow& form);
 
   void SetCaption(std::string_view caption) override;
+  void ShowDefaultFrame(bool shown) override;
 
-  bool TakeKey(const MSG& message) override;
   void Command(WORD notification) override;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  TButton& owner_;
+  ButtonOwner& owner_;
 };
 
 }  // namespace forms

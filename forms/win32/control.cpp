@@ -6,6 +6,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include "forms/win32/checked.h"
 #include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/widget.h"
@@ -16,8 +17,6 @@ namespace {
 
 // The property of a control's window that points back at its ControlWindow.
 constexpr wchar_t kControlProperty[] = L"forms.control";
-// The toolkit's name of the control, for tests and tools.
-constexpr wchar_t kNameProperty[] = L"forms.name";
 
 constexpr UINT_PTR kSubclassId = 1;
 
@@ -34,7 +33,7 @@ IAccPropServices* AccessibilityAnnotations() {
 
 }  // namespace
 
-ControlWindow::ControlWindow(TControl& owner, FormWindow& form,
+ControlWindow::ControlWindow(ControlOwner& owner, FormWindow& form,
                              const wchar_t* window_class, DWORD style,
                              DWORD extended_style)
     : owner_(owner),
@@ -47,9 +46,10 @@ ControlWindow::ControlWindow(TControl& owner, FormWindow& form,
                               static_cast<INT_PTR>(form.NewControlId())),
                           GetModuleHandleW(nullptr), nullptr),
           "コントロール")) {
-  SetPropW(handle_, kControlProperty, this);
-  SetWindowSubclass(handle_, Subclass, kSubclassId,
-                    reinterpret_cast<DWORD_PTR>(this));
+  Checked(SetPropW(handle_, kControlProperty, this), "SetPropW");
+  Checked(SetWindowSubclass(handle_, Subclass, kSubclassId,
+                            reinterpret_cast<DWORD_PTR>(this)),
+          "SetWindowSubclass");
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.FontHandle()),
                FALSE);
   form_.Add(*this);
@@ -66,9 +66,7 @@ ControlWindow::~ControlWindow() {
   }
   RemoveWindowSubclass(handle_, Subclass, kSubclassId);
   RemovePropW(handle_, kControlProperty);
-  if (HANDLE name = RemovePropW(handle_, kNameProperty)) {
-    GlobalDeleteAtom(static_cast<ATOM>(reinterpret_cast<UINT_PTR>(name)));
-  }
+  ForgetWindowName(handle_);
   DestroyWindow(handle_);
 }
 
@@ -89,7 +87,6 @@ void ControlWindow::Place(Rect bounds) {
 
 LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wparam,
                                      LPARAM lparam) {
-  if (message == WM_SETFOCUS) form_.ControlFocused(*this);
   // Only a client of assistive technology asks for the window's accessible
   // object. The name goes to the annotation service then, before the window
   // answers, so that a program no one reads that way never loads the
@@ -97,7 +94,10 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wparam,
   if (message == WM_GETOBJECT && !annotated_ && !accessible_name_.empty()) {
     Annotate();
   }
-  return Default(message, wparam, lparam);
+  const LRESULT result = Default(message, wparam, lparam);
+  if (message == WM_SETFOCUS) owner_.FocusGained();
+  if (message == WM_KILLFOCUS) owner_.FocusLost();
+  return result;
 }
 
 LRESULT ControlWindow::Default(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -115,16 +115,8 @@ LRESULT CALLBACK ControlWindow::Subclass(HWND window, UINT message,
   return control->HandleMessage(message, wparam, lparam);
 }
 
-// The name is kept as a property of the window holding a global atom, whose
-// text a tool in another process can read.
 void ControlWindow::SetControlName(std::string_view name) {
-  if (HANDLE old = RemovePropW(handle_, kNameProperty)) {
-    GlobalDeleteAtom(static_cast<ATOM>(reinterpret_cast<UINT_PTR>(old)));
-  }
-  if (const ATOM atom = GlobalAddAtomW(ToWide(name).c_str())) {
-    SetPropW(handle_, kNameProperty,
-             reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
-  }
+  SetWindowName(handle_, name);
 }
 
 // A name given after a client has asked goes to the service at once.

@@ -2,8 +2,8 @@
 
 // What the windows of every kind of control do alike: their name, their
 // place on the form's client area, their accessible name, whether they can
-// take the focus, and the keys of the message loop that are theirs. `Peer`
-// is the seam's peer class.
+// take the focus, and reporting the focus to the layer. `Peer` is the
+// seam's peer class.
 #ifndef NEXTYEAR_FORMS_WIN32_CONTROL_H_
 #define NEXTYEAR_FORMS_WIN32_CONTROL_H_
 
@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control.h"
 #include "forms/geometry.h"
 #include "forms/widgetset.h"
 
@@ -29,7 +28,6 @@ class ControlWindow {
   virtual ~ControlWindow();
 
   HWND Handle() const { return handle_; }
-  TControl& Owner() const { return owner_; }
   FormWindow& Form() const { return form_; }
 
   // The control whose window `window` is, or null.
@@ -40,13 +38,6 @@ class ControlWindow {
   void Place(Rect bounds);
   Rect DesignedBounds() const { return bounds_; }
 
-  // Takes a key that the message loop has read for this window, before it
-  // is translated and dispatched. Returns true when the key is used up.
-  virtual bool TakeKey(const MSG& message) = 0;
-
-  // Called when the keyboard has moved the focus here.
-  virtual void FocusedByKeyboard() {}
-
   // Takes a notification that the window sent its form.
   virtual void Command(WORD notification) { static_cast<void>(notification); }
 
@@ -56,8 +47,8 @@ class ControlWindow {
  protected:
   // Creates a window of class `window_class` with `style` (WS_CHILD and
   // WS_VISIBLE added) on `form`.
-  ControlWindow(TControl& owner, FormWindow& form, const wchar_t* window_class,
-                DWORD style, DWORD extended_style);
+  ControlWindow(ControlOwner& owner, FormWindow& form,
+                const wchar_t* window_class, DWORD style, DWORD extended_style);
 
   // Handles a message sent to the window; the default passes it on to the
   // window class.
@@ -77,7 +68,7 @@ class ControlWindow {
                                    LPARAM lparam, UINT_PTR id,
                                    DWORD_PTR data) noexcept;
 
-  TControl& owner_;
+  ControlOwner& owner_;
   FormWindow& form_;
   HWND handle_;
   Rect bounds_;

@@ -16,13 +16,13 @@ constexpr WPARAM kLongestText = 32767;
 
 namespace widgetset {
 
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, FormPeer& form) {
+std::unique_ptr<EditPeer> CreateEditPeer(ControlOwner& owner, FormPeer& form) {
   return std::make_unique<EditWindow>(owner, static_cast<FormWindow&>(form));
 }
 
 }  // namespace widgetset
 
-EditWindow::EditWindow(TEdit& owner, FormWindow& form)
+EditWindow::EditWindow(ControlOwner& owner, FormWindow& form)
     : ControlPeerWindow(owner, form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL,
                         WS_EX_CLIENTEDGE) {
   // The limit is the same on every system: Wine's default is 30,000, and
@@ -45,14 +45,7 @@ void EditWindow::SetText(std::string_view text) {
   SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
 }
 
-// Return in a box belongs to no button, and the box has no use for it.
-bool EditWindow::TakeKey(const MSG& message) {
-  return message.wParam == VK_RETURN;
-}
-
-void EditWindow::FocusedByKeyboard() {
-  SendMessageW(Handle(), EM_SETSEL, 0, -1);
-}
+void EditWindow::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
 
 // A single-line box has nothing to scroll with the wheel: it goes to the
 // form, which scrolls the client area.

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // The window of an edit box: a system EDIT control that scrolls long text
-// and sets no length limit. Its height follows its font, keyboard entry
-// selects its text, and Return goes to nobody. Placement and tab order are
-// the form's.
+// and sets no length limit, and whose height follows its font. Placement,
+// the focus and what it selects are the layer's.
 #ifndef NEXTYEAR_FORMS_WIN32_EDIT_H_
 #define NEXTYEAR_FORMS_WIN32_EDIT_H_
 
@@ -15,13 +14,12 @@ namespace forms {
 
 class EditWindow : public ControlPeerWindow<EditPeer> {
  public:
-  EditWindow(TEdit& owner, FormWindow& form);
+  EditWindow(ControlOwner& owner, FormWindow& form);
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
 
-  bool TakeKey(const MSG& message) override;
-  void FocusedByKeyboard() override;
+  void SelectAll() override;
   int FittedHeight(Rect bounds) const override;
 
  protected:

@@ -3,10 +3,9 @@
 #include "forms/win32/form.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "forms/show_request.h"
+#include "forms/win32/checked.h"
 #include "forms/win32/control.h"
 #include "forms/win32/widget.h"
 #include "forms/win32/window_creation.h"
@@ -16,14 +15,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"forms.Form";
 
-// Japanese proportional gothic faces, in order of preference, for a font
-// whose designed face the system lacks.
-constexpr std::array<const wchar_t*, 6> kJapaneseFallbacks = {
-    L"MS PGothic", L"Meiryo UI",  L"Yu Gothic UI",
-    L"VL PGothic", L"IPAPGothic", L"Noto Sans CJK JP"};
-
-// How far one press of a scroll bar's arrow scrolls.
-constexpr int kScrollLine = 8;
 
 int SystemColourIndex(SystemColour colour) {
   switch (colour) {
@@ -85,7 +76,7 @@ int PixelsPerInch(HWND window) {
 
 namespace widgetset {
 
-std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner) {
+std::unique_ptr<FormPeer> CreateFormPeer(FormOwner& owner) {
   return std::make_unique<FormWindow>(owner);
 }
 
@@ -103,14 +94,16 @@ void FormWindow::RegisterWindowClass() {
       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = kWindowClass;
-  RegisterClassExW(&window_class);
+  Checked(RegisterClassExW(&window_class), "RegisterClassExW");
 }
 
 void FormWindow::UnregisterWindowClass() {
   UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
 }
 
-FormWindow::FormWindow(TForm& owner) : owner_(owner) {
+FormWindow::FormWindow(FormOwner& owner)
+    : owner_(owner),
+      scroll_area_([this] { return Extent(); }, [this] { PlaceControls(); }) {
   // The window has the system's default frame, and a task-bar entry of its
   // own although the application's hidden window owns it.
   handle_ =
@@ -120,11 +113,13 @@ FormWindow::FormWindow(TForm& owner) : owner_(owner) {
                                     CW_USEDEFAULT, ApplicationWindow(), nullptr,
                                     GetModuleHandleW(nullptr), this),
                     "ウィンドウ");
+  scroll_area_.Attach(handle_);
 }
 
 FormWindow::~FormWindow() {
   // The controls' peers are gone by now: the form outlives them.
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  ForgetWindowName(handle_);
   DestroyWindow(handle_);
   if (font_) DeleteObject(font_);
 }
@@ -140,8 +135,8 @@ FormWindow* FormWindow::Of(HWND window) {
       GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void FormWindow::SetName(std::string_view) {
-  // A top-level window has no name of its own besides its caption.
+void FormWindow::SetName(std::string_view name) {
+  SetWindowName(handle_, name);
 }
 
 void FormWindow::SetCaption(std::string_view caption) {
@@ -166,10 +161,10 @@ void FormWindow::SetColour(SystemColour colour) {
 void FormWindow::SetFont(const Font& font) {
   const BYTE charset = CharsetOf(font.charset);
   std::wstring face = ToWide(font.face);
-  if (charset == SHIFTJIS_CHARSET && !HasFace(face, charset)) {
-    for (const wchar_t* fallback : kJapaneseFallbacks) {
-      if (HasFace(fallback, charset)) {
-        face = fallback;
+  if (!HasFace(face, charset)) {
+    for (const std::string& fallback : font.fallbacks) {
+      if (HasFace(ToWide(fallback), charset)) {
+        face = ToWide(fallback);
         break;
       }
     }
@@ -185,7 +180,8 @@ void FormWindow::SetFont(const Font& font) {
   wanted.lfStrikeOut = font.strike_out;
   wanted.lfCharSet = charset;
   face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-  HFONT created = CreateFontIndirectW(&wanted);
+  HFONT created =
+      CheckedHandle(CreateFontIndirectW(&wanted), "CreateFontIndirectW");
   if (!created) return;
   HFONT old = font_;
   font_ = created;
@@ -233,11 +229,12 @@ void FormWindow::SetControls(const std::vector<ControlPeer*>& controls) {
   FitScrollBars();
 }
 
-void FormWindow::Focus(ControlPeer& peer, FocusReason reason) {
+void FormWindow::Focus(ControlPeer& peer) {
   auto& control = dynamic_cast<ControlWindow&>(peer);
   SetFocus(control.Handle());
-  if (reason != FocusReason::Activation) control.FocusedByKeyboard();
-  ScrollIntoView(control);
+  Rect bounds = control.DesignedBounds();
+  bounds.height = control.FittedHeight(bounds);
+  scroll_area_.ShowRect(bounds);
 }
 
 void FormWindow::Show(int show_request) {
@@ -259,40 +256,6 @@ void FormWindow::Add(ControlWindow& control) { controls_.push_back(&control); }
 
 void FormWindow::Remove(ControlWindow& control) {
   std::erase(controls_, &control);
-  if (focused_ == &control) focused_ = nullptr;
-}
-
-void FormWindow::ControlFocused(ControlWindow& control) { focused_ = &control; }
-
-// The first activation focuses the first control; later ones give the focus
-// back to the control that had it.
-void FormWindow::Activated() {
-  if (IsIconic(handle_)) return;
-  if (focused_ && focused_->Owner().Peer().CanFocus()) {
-    SetFocus(focused_->Handle());
-  } else if (TControl* first = owner_.NextFocusable(nullptr, true)) {
-    Focus(first->Peer(), FocusReason::Activation);
-  }
-}
-
-// On a monitor of another resolution the font is made again for it and the
-// controls follow its character height, as they did when the form was read;
-// the outer size stays as designed.
-void FormWindow::MovedToResolution() {
-  if (!font_) return;
-  const int before = TextHeight();
-  SetFont(font_description_);
-  const int after = TextHeight();
-  if (after == before) return;
-  const auto scaled = [&](int value) {
-    return static_cast<int>(
-        std::lround(static_cast<double>(value) * after / before));
-  };
-  for (ControlWindow* control : controls_) {
-    const Rect bounds = control->DesignedBounds();
-    control->Place({scaled(bounds.left), scaled(bounds.top),
-                    scaled(bounds.width), scaled(bounds.height)});
-  }
 }
 
 SIZE FormWindow::Extent() const {
@@ -306,124 +269,12 @@ SIZE FormWindow::Extent() const {
   return extent;
 }
 
-void FormWindow::FitScrollBars() {
-  if (fitting_scroll_bars_ || !handle_) return;
-  fitting_scroll_bars_ = true;
-  const SIZE extent = Extent();
-  // The room there is without scroll bars decides which are needed; a bar
-  // in one direction takes room from the other.
-  RECT client;
-  GetClientRect(handle_, &client);
-  const LONG style = GetWindowLongW(handle_, GWL_STYLE);
-  const int bar_width = GetSystemMetrics(SM_CXVSCROLL);
-  const int bar_height = GetSystemMetrics(SM_CYHSCROLL);
-  const int width = client.right + ((style & WS_VSCROLL) ? bar_width : 0);
-  const int height = client.bottom + ((style & WS_HSCROLL) ? bar_height : 0);
-  bool horizontal = extent.cx > width;
-  bool vertical = extent.cy > height - (horizontal ? bar_height : 0);
-  horizontal = extent.cx > width - (vertical ? bar_width : 0);
-  const auto page_width = static_cast<UINT>(
-      horizontal ? width - (vertical ? bar_width : 0) : extent.cx);
-  const auto page_height = static_cast<UINT>(
-      vertical ? height - (horizontal ? bar_height : 0) : extent.cy);
-  // A page as large as the range hides the bar.
-  SCROLLINFO info{sizeof info,
-                  SIF_RANGE | SIF_PAGE,
-                  0,
-                  static_cast<int>(extent.cx) - 1,
-                  page_width,
-                  0,
-                  0};
-  SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
-  info.nMax = static_cast<int>(extent.cy) - 1;
-  info.nPage = page_height;
-  SetScrollInfo(handle_, SB_VERT, &info, TRUE);
-  fitting_scroll_bars_ = false;
-  info.fMask = SIF_POS;
-  GetScrollInfo(handle_, SB_HORZ, &info);
-  const int x = info.nPos;
-  GetScrollInfo(handle_, SB_VERT, &info);
-  const int y = info.nPos;
-  if (x != scroll_position_.x || y != scroll_position_.y) ScrollTo({x, y});
-}
-
-void FormWindow::Scroll(int bar, WORD request) {
-  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
-  GetScrollInfo(handle_, bar, &info);
-  int position = info.nPos;
-  switch (request) {
-    case SB_LINEUP:
-      position -= kScrollLine;
-      break;
-    case SB_LINEDOWN:
-      position += kScrollLine;
-      break;
-    case SB_PAGEUP:
-      position -= static_cast<int>(info.nPage);
-      break;
-    case SB_PAGEDOWN:
-      position += static_cast<int>(info.nPage);
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      position = info.nTrackPos;
-      break;
-    case SB_TOP:
-      position = info.nMin;
-      break;
-    case SB_BOTTOM:
-      position = info.nMax;
-      break;
-    default:
-      return;
-  }
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  SetScrollInfo(handle_, bar, &info, TRUE);
-  GetScrollInfo(handle_, bar, &info);
-  POINT scrolled = scroll_position_;
-  (bar == SB_HORZ ? scrolled.x : scrolled.y) = info.nPos;
-  ScrollTo(scrolled);
-}
-
-void FormWindow::ScrollTo(POINT position) {
-  scroll_position_ = position;
-  PlaceControls();
-  InvalidateRect(handle_, nullptr, TRUE);
-}
-
-void FormWindow::ScrollIntoView(const ControlWindow& control) {
-  RECT client;
-  GetClientRect(handle_, &client);
-  const Rect bounds = control.DesignedBounds();
-  POINT wanted = scroll_position_;
-  const int height = control.FittedHeight(bounds);
-  if (bounds.left + bounds.width > wanted.x + client.right) {
-    wanted.x = bounds.left + bounds.width - client.right;
-  }
-  if (bounds.left < wanted.x) wanted.x = bounds.left;
-  if (bounds.top + height > wanted.y + client.bottom) {
-    wanted.y = bounds.top + height - client.bottom;
-  }
-  if (bounds.top < wanted.y) wanted.y = bounds.top;
-  if (wanted.x == scroll_position_.x && wanted.y == scroll_position_.y) return;
-  SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
-  info.nPos = wanted.x;
-  SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
-  info.nPos = wanted.y;
-  SetScrollInfo(handle_, SB_VERT, &info, TRUE);
-  FitScrollBars();
-  ScrollTo(wanted);
-}
-
 void FormWindow::PlaceControls() {
-  const bool fitting = fitting_scroll_bars_;
-  fitting_scroll_bars_ = true;
-  for (ControlWindow* control : controls_) {
-    control->Place(control->DesignedBounds());
-  }
-  fitting_scroll_bars_ = fitting;
-  FitScrollBars();
+  scroll_area_.PlaceWithoutFitting([this] {
+    for (ControlWindow* control : controls_) {
+      control->Place(control->DesignedBounds());
+    }
+  });
 }
 
 // A window procedure: nothing may unwind through the system that calls it.
@@ -444,10 +295,12 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wparam,
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ACTIVATE:
-      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) Activated();
+      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) {
+        owner_.Activated();
+      }
       return 0;
     case WM_SETFOCUS:
-      Activated();
+      if (!IsIconic(handle_)) owner_.Activated();
       return 0;
     case WM_CLOSE:
       ShowWindow(handle_, SW_HIDE);
@@ -464,20 +317,16 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       FitScrollBars();
       return 0;
     case WM_DPICHANGED:
-      MovedToResolution();
+      if (font_) owner_.ResolutionChanged();
       return 0;
     case WM_HSCROLL:
-      Scroll(SB_HORZ, LOWORD(wparam));
+      scroll_area_.Scroll(SB_HORZ, LOWORD(wparam));
       return 0;
     case WM_VSCROLL:
-      Scroll(SB_VERT, LOWORD(wparam));
+      scroll_area_.Scroll(SB_VERT, LOWORD(wparam));
       return 0;
     case WM_MOUSEWHEEL:
-      // A notch scrolls a line, up or down, where there is a vertical bar.
-      if (GetWindowLongW(handle_, GWL_STYLE) & WS_VSCROLL) {
-        Scroll(SB_VERT,
-               GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? SB_LINEUP : SB_LINEDOWN);
-      }
+      scroll_area_.Wheel(GET_WHEEL_DELTA_WPARAM(wparam));
       return 0;
     case WM_ERASEBKGND: {
       RECT client;

@@ -2,9 +2,9 @@
 
 // The window of a form: a top-level window owned by the application's
 // window, whose client area scrolls when it is smaller than the controls'
-// extent, which keeps its outer size, remembers which control had the focus
-// and gives it back on activation. The tab cycle and what closing means are
-// the form's.
+// extent (scroll_area.h) and which keeps its outer size. It reports
+// activation, closing and a new resolution to the layer, which decides
+// where the focus goes and what closing means.
 #ifndef NEXTYEAR_FORMS_WIN32_FORM_H_
 #define NEXTYEAR_FORMS_WIN32_FORM_H_
 
@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "forms/form.h"
 #include "forms/widgetset.h"
+#include "forms/win32/scroll_area.h"
 
 namespace forms {
 
@@ -21,11 +21,11 @@ class ControlWindow;
 
 class FormWindow : public FormPeer {
  public:
-  explicit FormWindow(TForm& owner);
+  explicit FormWindow(FormOwner& owner);
   ~FormWindow() override;
 
   HWND Handle() const { return handle_; }
-  TForm& Owner() const { return owner_; }
+  FormOwner& Owner() const { return owner_; }
   // The form whose window `window` is, or null.
   static FormWindow* Of(HWND window);
 
@@ -41,48 +41,39 @@ class FormWindow : public FormPeer {
   void SetFont(const Font& font) override;
   int TextHeight() const override;
   void SetControls(const std::vector<ControlPeer*>& controls) override;
-  void Focus(ControlPeer& control, FocusReason reason) override;
+  void Focus(ControlPeer& control) override;
   void Show(int show_request) override;
 
   // For the controls: the font they use, a fresh control id (never IDOK or
-  // IDCANCEL), how far the client area is scrolled, and their comings,
-  // goings and focus.
+  // IDCANCEL), how far the client area is scrolled, and their comings and
+  // goings.
   HFONT FontHandle() const { return font_; }
   int NewControlId() { return next_control_id_++; }
-  POINT ScrollPosition() const { return scroll_position_; }
+  POINT ScrollPosition() const { return scroll_area_.Position(); }
   void Add(ControlWindow& control);
   void Remove(ControlWindow& control);
-  void ControlFocused(ControlWindow& control);
 
   // Shows a scroll bar in each direction in which the client area is
   // smaller than the controls' extent, and hides it where it is not.
-  void FitScrollBars();
+  void FitScrollBars() { scroll_area_.Fit(); }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam,
                                     LPARAM lparam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  void Activated();
-  void MovedToResolution();
-  void Scroll(int bar, WORD request);
-  void ScrollTo(POINT position);
-  void ScrollIntoView(const ControlWindow& control);
   void PlaceControls();
   SIZE Extent() const;
 
-  TForm& owner_;
+  FormOwner& owner_;
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
   Font font_description_;
   int system_colour_ = COLOR_BTNFACE;
   int text_colour_ = COLOR_WINDOWTEXT;
   int next_control_id_ = 100;
-  POINT scroll_position_{0, 0};
-  bool fitting_scroll_bars_ = false;
-  // Every control's window, in creation order, and the one that had the
-  // focus last.
+  // Every control's window, in creation order.
   std::vector<ControlWindow*> controls_;
-  ControlWindow* focused_ = nullptr;
+  ScrollArea scroll_area_;
 };
 
 }  // namespace forms

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The keys that the message loop handles itself, before the focused window
-// sees them: the tab cycle of the forms and each control's own keys.
+// The keys that the message loop reports to the layer before the focused
+// window sees them; what they mean is the layer's (forms/keyboard.h).
 #ifndef NEXTYEAR_FORMS_WIN32_KEYBOARD_H_
 #define NEXTYEAR_FORMS_WIN32_KEYBOARD_H_
 
@@ -9,10 +9,8 @@
 
 namespace forms {
 
-// Handles `message` when it is a key pressed in a form or one of its
-// controls that the layer's rules claim: Tab and Shift+Tab move the focus
-// round the tab cycle, Tab with Ctrl does nothing, and the focused control
-// takes its own keys. Returns true when the message is used up and must be
+// Reports `message` when it is a key pressed in a form or one of its
+// controls. Returns true when the layer used it, and the message must be
 // neither translated nor dispatched.
 bool TakeDialogKey(const MSG& message);
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forms/widgetset.h"
+#include "forms/platform.h"
 
 namespace forms {
 namespace {
@@ -27,7 +27,7 @@ HWND CreatedWindow(HWND window, const char* what) {
 }
 
 void EndForNoWindow() {
-  const std::string path = widgetset::ExecutablePath();
+  const std::string path = platform::ExecutablePath();
   const std::string name = path.substr(path.find_last_of('\\') + 1);
   std::fprintf(stderr,
                "%s: cannot create the application's window: there is no "

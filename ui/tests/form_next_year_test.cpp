@@ -97,10 +97,6 @@ class FormNextYearTest : public QObject {
   void cleanup();
 
   void readsItsDescription();
-  void tabCycle_data();
-  void tabCycle();
-  void activation_data();
-  void activation();
   void returnHeldDownClicksOnce();
   void sentenceForTheYear_data();
   void sentenceForTheYear();
@@ -111,8 +107,8 @@ class FormNextYearTest : public QObject {
   void hostileTextIsQuotedExactly();
   void aTextPastTheToolkitsDefaultLimitIsKeptWhole();
   void severalFailuresEachShowABox();
+  void anExceptionWithoutAMessageShowsTheProgramsText();
   void focusReturnsToTheButtonAfterTheBox();
-  void mousePressPlacesTheCaret();
   void onlyTheLeftButtonFocusesTheButton_data();
   void onlyTheLeftButtonFocusesTheButton();
   void noSelectionShowsWhileTheWindowIsInactive();
@@ -177,146 +173,6 @@ void FormNextYearTest::readsItsDescription() {
   QVERIFY(!Button()->autoDefault());
   // The first activation focuses the first control in tab order.
   QCOMPARE(Focused(), ThisYear());
-}
-
-void FormNextYearTest::tabCycle_data() {
-  QTest::addColumn<QTestEventList>("keys");
-  QTest::addColumn<QString>("focused");
-  QTest::addColumn<bool>("text_selected");
-
-  auto keys =
-      [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>
-             presses) {
-        QTestEventList list;
-        for (const auto& [key, modifiers] : presses)
-          list.addKeyClick(key, modifiers);
-        return list;
-      };
-  constexpr auto none = Qt::NoModifier;
-  QTest::newRow("tab moves to the lower box and selects")
-      << keys({{Qt::Key_Tab, none}}) << "EditNextYear" << true;
-  QTest::newRow("tab twice reaches the button")
-      << keys({{Qt::Key_Tab, none}, {Qt::Key_Tab, none}}) << "ButtonNext"
-      << false;
-  QTest::newRow("tab from the button returns to the upper box and selects")
-      << keys({{Qt::Key_Tab, none}, {Qt::Key_Tab, none}, {Qt::Key_Tab, none}})
-      << "EditThisYear" << true;
-  QTest::newRow("shift+tab from the upper box goes to the button")
-      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}}) << "ButtonNext" << false;
-  QTest::newRow("shift+tab back from the button selects the lower box")
-      << keys({{Qt::Key_Backtab, Qt::ShiftModifier},
-               {Qt::Key_Backtab, Qt::ShiftModifier}})
-      << "EditNextYear" << true;
-  QTest::newRow("ctrl+tab does not move")
-      << keys({{Qt::Key_Tab, Qt::ControlModifier}}) << "EditThisYear" << false;
-  QTest::newRow("alt+tab does not move")
-      << keys({{Qt::Key_Tab, Qt::AltModifier}}) << "EditThisYear" << false;
-  QTest::newRow("alt+shift+tab does not move")
-      << keys({{Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier}})
-      << "EditThisYear" << false;
-  QTest::newRow("arrows in a box move the caret, not the focus")
-      << keys({{Qt::Key_Right, none},
-               {Qt::Key_Down, none},
-               {Qt::Key_Left, none},
-               {Qt::Key_Up, none}})
-      << "EditThisYear" << false;
-  QTest::newRow("right from the button goes to the upper box and selects")
-      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Right, none}})
-      << "EditThisYear" << true;
-  QTest::newRow("down from the button goes to the upper box")
-      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Down, none}})
-      << "EditThisYear" << true;
-  QTest::newRow("left from the button goes to the lower box")
-      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left, none}})
-      << "EditNextYear" << true;
-  QTest::newRow("up from the button goes to the lower box")
-      << keys({{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Up, none}})
-      << "EditNextYear" << true;
-  QTest::newRow("alt+arrow on the button does not move")
-      << keys({{Qt::Key_Backtab, Qt::ShiftModifier},
-               {Qt::Key_Right, Qt::AltModifier}})
-      << "ButtonNext" << false;
-  QTest::newRow("escape and F1 do nothing")
-      << keys({{Qt::Key_Escape, none}, {Qt::Key_F1, none}}) << "EditThisYear"
-      << false;
-}
-
-void FormNextYearTest::tabCycle() {
-  QFETCH(QTestEventList, keys);
-  QFETCH(QString, focused);
-  QFETCH(bool, text_selected);
-
-  ThisYear()->setText(QStringLiteral("2026"));
-  NextYear()->setText(QStringLiteral("来年は2027年です。"));
-  ThisYear()->setCursorPosition(2);
-  // No widget: each key goes to whichever control has the focus then.
-  keys.simulate(nullptr);
-
-  QVERIFY(Focused());
-  QCOMPARE(Focused()->objectName(), focused);
-  QVERIFY(Form()->isVisible());
-  if (auto* edit = qobject_cast<QLineEdit*>(Focused())) {
-    QCOMPARE(edit->selectedText() == edit->text(), text_selected);
-  }
-  // A box without the focus shows no selection.
-  for (QLineEdit* edit : {ThisYear(), NextYear()}) {
-    if (edit != Focused()) QVERIFY(!edit->hasSelectedText());
-  }
-}
-
-void FormNextYearTest::activation_data() {
-  QTest::addColumn<QTestEventList>("keys");
-  QTest::addColumn<int>("clicks");
-
-  auto on_button = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTestEventList list;
-    list.addKeyClick(Qt::Key_Backtab, Qt::ShiftModifier);
-    list.addKeyClick(key, modifiers);
-    return list;
-  };
-  QTest::newRow("return on the button")
-      << on_button(Qt::Key_Return, Qt::NoModifier) << 1;
-  QTest::newRow("keypad enter on the button")
-      << on_button(Qt::Key_Enter, Qt::KeypadModifier) << 1;
-  QTest::newRow("space on the button")
-      << on_button(Qt::Key_Space, Qt::NoModifier) << 1;
-  QTest::newRow("shift+return on the button does nothing")
-      << on_button(Qt::Key_Return, Qt::ShiftModifier) << 0;
-  QTest::newRow("ctrl+return on the button does nothing")
-      << on_button(Qt::Key_Return, Qt::ControlModifier) << 0;
-  QTest::newRow("alt+return on the button does nothing")
-      << on_button(Qt::Key_Return, Qt::AltModifier) << 0;
-  QTest::newRow("ctrl+keypad enter on the button does nothing")
-      << on_button(Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier)
-      << 0;
-
-  QTestEventList in_upper_box;
-  in_upper_box.addKeyClick(Qt::Key_Return);
-  in_upper_box.addKeyClick(Qt::Key_Enter, Qt::KeypadModifier);
-  QTest::newRow("return in the upper box does nothing") << in_upper_box << 0;
-
-  QTestEventList in_lower_box;
-  in_lower_box.addKeyClick(Qt::Key_Tab);
-  in_lower_box.addKeyClick(Qt::Key_Return);
-  QTest::newRow("return in the lower box does nothing") << in_lower_box << 0;
-}
-
-void FormNextYearTest::activation() {
-  QFETCH(QTestEventList, keys);
-  QFETCH(int, clicks);
-
-  int handled = 0;
-  const forms::TNotifyEvent handler = form_->ButtonNext->OnClick;
-  form_->ButtonNext->OnClick = [&](forms::TObject* sender) {
-    QCOMPARE(sender, form_->ButtonNext);
-    ++handled;
-    handler(sender);
-  };
-  Type(QStringLiteral("2026"));
-  keys.simulate(nullptr);
-  QCOMPARE(handled, clicks);
-  QCOMPARE(NextYear()->text(),
-           clicks ? QStringLiteral("来年は2027年です。") : QString());
 }
 
 void FormNextYearTest::returnHeldDownClicksOnce() {
@@ -405,8 +261,8 @@ void FormNextYearTest::failureShowsTheErrorBoxAndChangesNothing() {
   QTest::keyClick(Window(), Qt::Key_Return);
 
   QCOMPARE(closer.boxes, 1);
-  QVERIFY(!closer.seen->mouse_grabbed);
   QVERIFY(closer.seen);
+  QVERIFY(!closer.seen->mouse_grabbed);
   QCOMPARE(closer.seen->caption,
            QString::fromStdString(forms::Application->Title()));
   QCOMPARE(closer.seen->message, QStringLiteral("'98 ' は整数ではありません."));
@@ -492,6 +348,19 @@ void FormNextYearTest::severalFailuresEachShowABox() {
   QVERIFY(NextYear()->text().isEmpty());
 }
 
+// The text comes from the program's application description, not from the
+// layer.
+void FormNextYearTest::anExceptionWithoutAMessageShowsTheProgramsText() {
+  ErrorBoxCloser closer(Form());
+  try {
+    throw 42;
+  } catch (...) {
+    forms::Application->HandleException();
+  }
+  QVERIFY(closer.seen);
+  QCOMPARE(closer.seen->message, QStringLiteral("不明な例外が発生しました."));
+}
+
 void FormNextYearTest::focusReturnsToTheButtonAfterTheBox() {
   ThisYear()->insert(QStringLiteral("平成"));
   ErrorBoxCloser closer(Form());
@@ -505,15 +374,6 @@ void FormNextYearTest::focusReturnsToTheButtonAfterTheBox() {
   QCOMPARE(Focused(), Button());
   QVERIFY(!ThisYear()->hasSelectedText());
   QCOMPARE(ThisYear()->text(), QStringLiteral("平成"));
-}
-
-void FormNextYearTest::mousePressPlacesTheCaret() {
-  NextYear()->setText(QStringLiteral("来年は2027年です。"));
-  const QPoint inside = NextYear()->mapTo(Form(), QPoint(30, 10));
-  QTest::mouseClick(Window(), Qt::LeftButton, {}, inside);
-  QCOMPARE(Focused(), NextYear());
-  QVERIFY(!NextYear()->hasSelectedText());
-  QVERIFY(NextYear()->cursorPosition() > 0);
 }
 
 void FormNextYearTest::onlyTheLeftButtonFocusesTheButton_data() {

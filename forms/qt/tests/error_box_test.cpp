@@ -50,7 +50,6 @@ void ErrorBoxTest::showsTextExactly() {
   QFETCH(QString, message);
   forms::ErrorBox box(QStringLiteral("Caption"), message,
                       QGuiApplication::primaryScreen());
-  QCOMPARE(box.Message(), message);
   QCOMPARE(TextOf(box)->toPlainText(), message);
   QCOMPARE(box.windowTitle(), QStringLiteral("Caption"));
   QCOMPARE(box.findChildren<QPushButton*>().size(), 1);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "forms/application.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/qt/widget.h"
@@ -23,7 +24,9 @@ class TranslationsTest : public QObject {
   void contextMenuFollowsTheLocale();
 };
 
-void TranslationsTest::initTestCase() { forms::widgetset::StartToolkit(); }
+void TranslationsTest::initTestCase() {
+  forms::widgetset::StartToolkit(*forms::Application);
+}
 
 void TranslationsTest::contextMenuFollowsTheLocale_data() {
   QTest::addColumn<QString>("locale");

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// What the Qt backend adds to the layer's rules: Unicode lower-casing for
-// the title, captions and texts shown as given, and edit boxes whose height
-// follows their font.
+// What the Qt backend adds to the layer's rules: edit boxes whose height
+// follows their font; captions and texts shown as given; and the system's
+// lower-casing for the title, which gives what Qt's does.
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -11,44 +11,36 @@
 
 #include "forms/edit.h"
 #include "forms/form.h"
+#include "forms/platform.h"
 #include "forms/qt/error_box.h"
 #include "forms/qt/widget.h"
-#include "forms/widgetset.h"
 
 class WidgetsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void lowerCaseFollowsUnicode_data();
-  void lowerCaseFollowsUnicode();
+  void lowerCaseAgreesWithQtForEveryCharacter();
   void editHeightFollowsItsFont();
   void captionsShowTheTitleAsDerived_data();
   void captionsShowTheTitleAsDerived();
   void aLeadingByteOrderMarkIsText();
 };
 
-void WidgetsTest::lowerCaseFollowsUnicode_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("lowered");
-  QTest::newRow("ASCII") << "TOOL"
-                         << "tool";
-  QTest::newRow("Latin letters with diacritics") << "ÄÖÜ"
-                                                 << "äöü";
-  QTest::newRow("full-width letters") << "ＡＢＣ"
-                                      << "ａｂｃ";
-  QTest::newRow("letters outside the BMP")
-      << QString::fromUtf8("\U0001D400\U00010400")
-      << QString::fromUtf8("\U0001D400\U00010428");
-  QTest::newRow("Japanese unchanged") << "来年"
-                                      << "来年";
-}
-
-void WidgetsTest::lowerCaseFollowsUnicode() {
-  QFETCH(QString, text);
-  QFETCH(QString, lowered);
-  QCOMPARE(
-      QString::fromStdString(forms::widgetset::LowerCase(text.toStdString())),
-      lowered);
+// Every code point but the surrogates, after a letter: Qt drops a byte
+// order mark at the very start of a text, which the title never has there.
+void WidgetsTest::lowerCaseAgreesWithQtForEveryCharacter() {
+  int differences = 0;
+  for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+    if (code >= 0xD800 && code < 0xE000) continue;
+    const QString text = QLatin1String("A") + QString::fromUcs4(&code, 1);
+    const std::string lowered = forms::platform::LowerCase(text.toStdString());
+    const std::string expected = text.toLower().toStdString();
+    if (lowered != expected && ++differences <= 10) {
+      qWarning("U+%04X: %s, Qt gives %s", static_cast<unsigned>(code),
+               lowered.c_str(), expected.c_str());
+    }
+  }
+  QCOMPARE(differences, 0);
 }
 
 void WidgetsTest::editHeightFollowsItsFont() {

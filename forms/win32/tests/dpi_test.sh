@@ -11,7 +11,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-source "$here/../../../tests/win32/probe.sh" "$1" "$3"
+source "$here/../../../tests/windows/probe.sh" "$1" "$3"
 program=$2
 # One folder of screenshots for each locale the test runs in.
 output=$4/${LANG:-C}

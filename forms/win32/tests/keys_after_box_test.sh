@@ -11,7 +11,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-source "$here/../../../tests/win32/probe.sh" "$1" "$3"
+source "$here/../../../tests/windows/probe.sh" "$1" "$3"
 program=$2
 program_pid=
 trap 'kill $program_pid 2>/dev/null' EXIT

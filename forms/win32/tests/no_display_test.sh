@@ -8,7 +8,7 @@
 # Usage: no_display_test.sh PREFIX PROGRAM PROBE
 set -uo pipefail
 source "$(dirname "$0")/../../../tests/checks.sh"
-source "$(dirname "$0")/../../../tests/win32/probe.sh" "$1" "$3"
+source "$(dirname "$0")/../../../tests/windows/probe.sh" "$1" "$3"
 
 program=$2
 work=$(mktemp -d)
@@ -26,7 +26,7 @@ for row in "${cases[@]}"; do
   status=0
   # Well past the time the program needs to end, which is under a second
   # with a running wineserver: 124 means it waited.
-  "${without[@]}" timeout 20 "$probe_helpers/../wine/run.sh" "$prefix" \
+  "${without[@]}" timeout 20 "$probe_helpers/run.sh" "$prefix" \
     "$program" 2>"$work/stderr" || status=$?
   check "$rule: the program ends with status 1, not waiting" equals "$status" 1
   check "$rule: and says why on stderr" equals "$(tr -d '\r' <"$work/stderr")" \

@@ -2,7 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 # Drives the Windows program under Wine as a user would, on the X server and
-# window manager that x11_session.sh provides: xdotool types, presses keys
+# window manager that x11_session.sh provides, for what the Win32 toolkit
+# alone shows: the controls' places, the default frame, the selection a box
+# keeps while another control has the focus, scrolling, the error box as the
+# system draws it, minimising, closing, the end of the session, the title and
+# the show requests. The keyboard and focus rules are the behaviour rows'
+# (tests/behaviour).
+# xdotool types, presses keys
 # and clicks, and the probe, a Win32 helper in the same prefix, reads what
 # the program's windows hold. Keys are sent only once the Win32 side reports
 # the window in the foreground with a focused control: waiting for the X
@@ -12,7 +18,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tests/checks.sh"
-source "$here/../../../tests/win32/probe.sh" "$1" "$3"
+source "$here/../../../tests/windows/probe.sh" "$1" "$3"
 program=$2
 # One folder of screenshots for each locale the test runs in.
 output=$4/${LANG:-C}
@@ -27,14 +33,12 @@ window=
 
 # Waits until the form is in the foreground with a control focused, and
 # finds its X window.
+is_ready() {
+  [[ $(get foreground) == 1 && $(get focus) != none && -n $(get focus) ]] &&
+    find_window "$caption"
+}
 wait_until_ready() {
-  for _ in $(seq 150); do
-    if [[ $(get foreground) == 1 && $(get focus) != none && -n $(get focus) ]]; then
-      window=$(xdotool search --onlyvisible --name "^$caption\$" | head -n 1)
-      [[ -n $window ]] && return 0
-    fi
-    sleep 0.1
-  done
+  wait_until 15 is_ready && window=$(find_window "$caption") && return 0
   echo "the window did not become ready"
   return 1
 }
@@ -91,8 +95,7 @@ settle() {
 
 echo "== the window"
 start_program || exit 1
-check "the window starts active with the focus in the upper box" \
-  eventually EditThisYear get focus
+check "the window carries the form's name" equals "$(get name)" FormNextYear
 check "the window's outer size leaves no scroll bar" equals "$(get scroll_bars)" none
 check "the upper box is at its designed place" \
   equals "$(get EditThisYear.bounds)" "16,16,121,20"
@@ -104,90 +107,28 @@ check "the button is plain while a box has the focus" \
   equals "$(get ButtonNext.default)" 0
 screenshot window_start.png
 
-echo "== computing"
+echo "== the default frame"
 type_text 2026
 click_button
-check "a click computes the next year" \
-  eventually "来年は2027年です。" get EditNextYear.text
-check "the click leaves the focus on the button" eventually ButtonNext get focus
+eventually ButtonNext get focus >/dev/null
+eventually "来年は2027年です。" get EditNextYear.text >/dev/null
 check "the focused button has the default frame" equals "$(get ButtonNext.default)" 1
 screenshot window_computed.png
-
-echo "== the tab cycle"
-key Tab
-check "Tab from the button goes round to the upper box" eventually EditThisYear get focus
-check "keyboard entry selects the whole upper box" eventually "0,4" get EditThisYear.selection
-check "the default frame leaves the button with the focus" equals "$(get ButtonNext.default)" 0
-key Tab
-check "Tab goes on to the lower box" eventually EditNextYear get focus
-check "keyboard entry selects the whole lower box" eventually "0,11" get EditNextYear.selection
-key Tab
-check "Tab goes on to the button" eventually ButtonNext get focus
-key Tab shift+Tab
-check "Shift+Tab from the upper box goes round to the button" eventually ButtonNext get focus
-key ctrl+Tab
-settle
-key ctrl+Tab
-check "Ctrl+Tab does not move the focus" eventually ButtonNext get focus
-
-echo "== arrows"
-for arrow in Right Down; do
-  key "$arrow"
-  check "$arrow on the button moves to the next control" eventually EditThisYear get focus
-  key shift+Tab
-  eventually ButtonNext get focus >/dev/null
-done
-for arrow in Left Up; do
-  key "$arrow"
-  check "$arrow on the button moves to the previous control" eventually EditNextYear get focus
-  key Tab
-  eventually ButtonNext get focus >/dev/null
-done
-key shift+Tab Left Left
-key Tab
-check "arrows in a box move the caret, not the focus" eventually ButtonNext get focus
-
-echo "== what activates the button"
 key Tab
 eventually EditThisYear get focus >/dev/null
-type_text 2030
-key Return KP_Enter
-key Tab Tab
+check "the default frame leaves the button with the focus" equals "$(get ButtonNext.default)" 0
+key shift+Tab
 eventually ButtonNext get focus >/dev/null
-check "Return in a box computes nothing" equals "$(get EditNextYear.text)" "来年は2027年です。"
-check "Return in a box shows no box" equals "$(get box.count)" 0
-key shift+Return ctrl+Return alt+Return shift+KP_Enter ctrl+KP_Enter shift+space ctrl+space
-settle
-check "Return, Enter and Space with Shift, Ctrl or Alt compute nothing" \
-  equals "$(get EditNextYear.text)" "来年は2027年です。"
-check "and leave the focus on the button" equals "$(get focus)" ButtonNext
-key KP_Enter
-check "keypad Enter on the button computes" eventually "来年は2031年です。" get EditNextYear.text
-enter_year 2040
-key space
-check "Space on the button computes" eventually "来年は2041年です。" get EditNextYear.text
-enter_year 2050
-key Return
-check "Return on the button computes" eventually "来年は2051年です。" get EditNextYear.text
 
 echo "== the same text"
 key shift+Tab
-check "Shift+Tab selects the whole lower box" eventually "0,11" get EditNextYear.selection
+eventually "0,11" get EditNextYear.selection >/dev/null
 key Tab
 eventually ButtonNext get focus >/dev/null
 key Return
 settle
 check "computing the same sentence again leaves the lower box's selection" \
   equals "$(get EditNextYear.selection)" "0,11"
-
-echo "== the mouse in a box"
-click 100 26
-check "a click in the upper box focuses it" eventually EditThisYear get focus
-selection=$(get EditThisYear.selection)
-check "a click in a box places the caret without selecting" \
-  equals "${selection%,*}" "${selection#*,}"
-key Tab Tab
-eventually ButtonNext get focus >/dev/null
 
 echo "== scroll bars"
 xdotool windowsize "$window" 150 50
@@ -222,15 +163,13 @@ check "the box shows an icon" equals "$(get box.icon)" 1
 check "the box belongs to the application's hidden window" \
   equals "$(get box.owner_class)/$(get box.owner)" "forms.Application/Nextyear"
 check "the window is disabled while the box is up" equals "$(get enabled)" 0
-check "the failure leaves the lower box as it was" \
-  equals "$(get EditNextYear.text)" "来年は2051年です。"
 screenshot error_box.png
 click_button
 key Return
 check "Return closes the box" eventually 0 get box.count
 check "the window is enabled again" eventually 1 get enabled
 check "the window is active again" eventually 1 get foreground
-check "the focus is back on the button" eventually ButtonNext get focus
+eventually ButtonNext get focus >/dev/null
 settle
 check "the click on the disabled window opened no second box" \
   equals "$(get box.count)" 0

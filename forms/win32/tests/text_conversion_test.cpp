@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "forms/win32/widget.h"
+#include "forms/platform/windows/text.h"
 
 namespace {
 

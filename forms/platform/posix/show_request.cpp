@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// The toolkit's side of the launcher's show request.
 #include "forms/show_request.h"
 
-#include "forms/widgetset.h"
+#include "forms/platform.h"
 
-namespace forms::widgetset {
+namespace forms::platform {
 
 // Linux launchers pass no show request.
 int LauncherShowRequest() { return kShowDefault; }
 
-}  // namespace forms::widgetset
+}  // namespace forms::platform

@@ -3,8 +3,8 @@
 // A runtime folder for Qt where the session gives none. Without
 // XDG_RUNTIME_DIR, Qt makes one itself as it starts, under the temporary
 // folder, and leaves it behind when the program ends.
-#ifndef NEXTYEAR_FORMS_QT_RUNTIME_FOLDER_H_
-#define NEXTYEAR_FORMS_QT_RUNTIME_FOLDER_H_
+#ifndef NEXTYEAR_FORMS_PLATFORM_POSIX_RUNTIME_FOLDER_H_
+#define NEXTYEAR_FORMS_PLATFORM_POSIX_RUNTIME_FOLDER_H_
 
 namespace forms {
 
@@ -21,4 +21,4 @@ void RemoveRuntimeFolder();
 
 }  // namespace forms
 
-#endif  // NEXTYEAR_FORMS_QT_RUNTIME_FOLDER_H_
+#endif  // NEXTYEAR_FORMS_PLATFORM_POSIX_RUNTIME_FOLDER_H_

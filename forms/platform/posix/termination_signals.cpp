@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/qt/termination_signals.h"
+#include "forms/platform/posix/termination_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
 #include <array>
 #include <csignal>
+#include <cstdio>
 
-namespace forms {
+namespace forms::platform {
 namespace {
 
 constexpr std::array kSignals = {SIGTERM, SIGINT, SIGHUP};
@@ -26,17 +25,13 @@ extern "C" void WriteSignal(int) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
+TerminationSignals::TerminationSignals() {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_sockets) !=
       0) {
-    qWarning("termination signals are not handled: no socket pair");
+    std::fputs("termination signals are not handled: no socket pair\n", stderr);
+    signal_sockets[0] = signal_sockets[1] = -1;
     return;
   }
-  notifier_ =
-      new QSocketNotifier(signal_sockets[1], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this,
-          &TerminationSignals::Terminate);
-
   struct sigaction action = {};
   action.sa_handler = WriteSignal;
   sigemptyset(&action.sa_mask);
@@ -45,7 +40,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
 }
 
 TerminationSignals::~TerminationSignals() {
-  if (!notifier_) return;
+  if (signal_sockets[1] < 0) return;
   struct sigaction action = {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
@@ -55,12 +50,11 @@ TerminationSignals::~TerminationSignals() {
   signal_sockets[0] = signal_sockets[1] = -1;
 }
 
-void TerminationSignals::Terminate() {
+int TerminationSignals::Descriptor() const { return signal_sockets[1]; }
+
+void TerminationSignals::Acknowledge() {
   char byte = 0;
   [[maybe_unused]] const ssize_t read = ::read(signal_sockets[1], &byte, 1);
-  // exit() rather than quit(): quit() asks the windows, which may refuse,
-  // and would let an open modal box return as if OK had been pressed.
-  QCoreApplication::exit(0);
 }
 
-}  // namespace forms
+}  // namespace forms::platform

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 
-// The toolkit's side of the application's title.
-#include "forms/widgetset.h"
-#include "forms/win32/widget.h"
+// The executable's path and the lower-casing that the application's title
+// comes from.
+#include <windows.h>
 
-namespace forms::widgetset {
+#include "forms/platform.h"
+#include "forms/platform/windows/text.h"
+
+namespace forms::platform {
 
 std::string ExecutablePath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(),
                                             static_cast<DWORD>(path.size()));
-    if (length == 0) return "Nextyear.exe";
+    if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
       return ToUtf8(path);
@@ -28,4 +31,4 @@ std::string LowerCase(std::string_view text) {
   return ToUtf8(wide);
 }
 
-}  // namespace forms::widgetset
+}  // namespace forms::platform

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// The toolkit's side of the launcher's show request.
 #include "forms/show_request.h"
 
 #include <windows.h>
 
-#include "forms/widgetset.h"
+#include "forms/platform.h"
 
-namespace forms::widgetset {
+namespace forms::platform {
 
 int LauncherShowRequest() {
   STARTUPINFOW startup{};
@@ -17,4 +16,4 @@ int LauncherShowRequest() {
                                                   : kShowDefault;
 }
 
-}  // namespace forms::widgetset
+}  // namespace forms::platform

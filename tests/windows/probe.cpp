@@ -174,8 +174,9 @@ HWND FindWindowNamed(const std::wstring& name) {
   return hidden;
 }
 
-// The name the forms layer gives a control, kept as an atom in a property
-// of its window (see forms/win32/control.cpp); empty for other windows.
+// The name the forms layer gives a form or a control, kept as an atom in a
+// property of its window (see forms/win32/widget.cpp); empty for other
+// windows.
 std::wstring LayerName(HWND control) {
   const auto atom = static_cast<ATOM>(
       reinterpret_cast<UINT_PTR>(GetPropW(control, L"forms.name")));
@@ -496,6 +497,7 @@ Values WindowValues(HWND window) {
   Values values;
   const auto flag = [](bool value) { return value ? L"1" : L"0"; };
   const GUITHREADINFO thread = ThreadInfo(window);
+  values.emplace_back(L"name", Escaped(LayerName(window)));
   values.emplace_back(L"foreground", flag(GetForegroundWindow() == window));
   values.emplace_back(
       L"active", thread.hwndActive ? Escaped(Caption(thread.hwndActive)) : L"");
@@ -557,7 +559,11 @@ Values WindowValues(HWND window) {
 
 int Get(const Arguments& arguments) {
   for (const auto& [key, value] : WindowValues(FindWindowNamed(arguments[0]))) {
-    if (key == arguments[1]) PrintLine(value);
+    if (arguments.size() == 1) {
+      PrintLine(key + L"=" + value);
+    } else if (key == arguments[1]) {
+      PrintLine(value);
+    }
   }
   return 0;
 }
@@ -703,8 +709,10 @@ const Command kCommands[] = {
     {L"messagebox", L"", 0, 0, MessageBoxState,
      L"the message box shown: caption, text, icon, buttons, owner's class "
      L"and caption"},
-    {L"get", L"WINDOW KEY", 2, 2, Get,
-     L"one value of the window, nothing for a key it lacks: foreground "
+    {L"get", L"WINDOW [KEY]", 1, 2, Get,
+     L"one value of the window, nothing for a key it lacks, or without KEY "
+     L"every KEY=VALUE, one a line: name (the forms layer's name of the "
+     L"window), foreground "
      L"(0 or 1), active (the caption of its thread's active window), focus "
      L"(its thread's focused control), enabled, zoomed, "
      L"iconic, client (WxH), scroll_bars (none, horizontal, vertical or "

@@ -9,21 +9,18 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/../checks.sh"
-source "$here/../wine/wine_env.sh"
+source "$here/wine_env.sh"
 source "$here/probe.sh" "$1" "$2"
 window_program=$3 controls_program=$4
 
 # Starts a program under Wine and waits until Wine reports its window active,
 # which comes later than X showing it: keys sent before then are lost.
 program=
+is_active() { [[ $(probe state "$1" 2>/dev/null) == *" active=1" ]]; }
 start() {
-  # run.sh itself rather than wine_run, so that its process is the program's.
-  "$here/../wine/run.sh" "$prefix" "$1" &
-  program=$!
-  for _ in $(seq 300); do
-    [[ $(probe state "$2" 2>/dev/null) == *" active=1" ]] && return 0
-    sleep 0.1
-  done
+  wine_start "$1"
+  program=$started_pid
+  wait_until 30 is_active "$2" && return 0
   echo "the window $2 did not become active"
   return 1
 }
@@ -54,10 +51,10 @@ close_to() {
   return 1
 }
 
-check "the ANSI code page is the one this locale should give" \
+precondition "the ANSI code page is the one this locale should give" \
   equals "$(probe acp)" "${NEXTYEAR_WINE_CODE_PAGE:?the code page expected in this locale}"
 for face in "ＭＳ Ｐゴシック" "MS PGothic" "MS UI Gothic"; do
-  check "the face $face is drawn with VL PGothic" \
+  precondition "the face $face is drawn with VL PGothic" \
     equals "$(probe font "$face" -12)" "VL PGothic Regular height=15 internal-leading=3"
 done
 

@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 
 # The Windows build runs its programs under Wine: CTest starts each through
-# tests/wine/run.sh, in a Wine prefix of this build tree's own. The tests
+# tests/windows/run.sh, in a Wine prefix of this build tree's own. The tests
 # that need Wine share one wineserver, started before the first of them and
 # ended after the last (the fixture "wine").
 set(NEXTYEAR_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${PROJECT_SOURCE_DIR}/tests/wine/run.sh ${NEXTYEAR_WINE_PREFIX})
+    ${PROJECT_SOURCE_DIR}/tests/windows/run.sh ${NEXTYEAR_WINE_PREFIX})
 
 if(BUILD_TESTING)
   # Debian ships GoogleTest for Windows as sources only; they build here,
@@ -19,10 +19,10 @@ if(BUILD_TESTING)
   set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 
   add_test(NAME wine.start
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/wine/server.sh start ${NEXTYEAR_WINE_PREFIX})
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/server.sh start ${NEXTYEAR_WINE_PREFIX})
   set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
   add_test(NAME wine.stop
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/wine/server.sh stop ${NEXTYEAR_WINE_PREFIX})
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/server.sh stop ${NEXTYEAR_WINE_PREFIX})
   set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 endif()
 

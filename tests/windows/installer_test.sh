@@ -9,8 +9,8 @@
 # Usage: installer_test.sh PREFIX INSTALLER PROBE
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/checks.sh"
-source "$here/../tests/win32/probe.sh" "$1" "$3"
+source "$here/../checks.sh"
+source "$here/probe.sh" "$1" "$3"
 installer=$2
 folder="$prefix/drive_c/Program Files/Nextyear"
 entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$caption.lnk"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/qt/runtime_folder.h"
+#include "forms/platform/posix/runtime_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
