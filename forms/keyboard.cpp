@@ -14,8 +14,8 @@ KeyAction OnButton(const KeyPress& key) {
       return alone && !key.repeated ? KeyAction::Click : KeyAction::Nothing;
     case Key::Space:
       // Left to the button itself, which activates when Space comes up, as
-      // a push button does everywhere.
-      return alone ? KeyAction::Toolkit : KeyAction::Nothing;
+      // a push button does everywhere, Shift or Ctrl held or not.
+      return KeyAction::Toolkit;
     case Key::Right:
     case Key::Down:
       return KeyAction::FocusNext;

@@ -35,9 +35,9 @@ enum class KeyAction {
 // Tab moves forwards and Shift+Tab backwards, but not with Ctrl or Alt
 // held. On a button, Right and Down move forwards and Left and Up backwards,
 // Return activates it, but only alone and not from the auto-repeat, and
-// Space alone is the button's own press. Return belongs to no button while
-// a box has the focus. With Alt held, these keys are the window system's;
-// every other key is the toolkit's.
+// Space, with Shift or Ctrl or neither, is the button's own press. Return
+// belongs to no button while a box has the focus. With Alt held, these keys
+// are the window system's; every other key is the toolkit's.
 KeyAction KeyActionFor(const KeyPress& key, FocusHolder holder);
 
 }  // namespace forms
