@@ -21,11 +21,13 @@ word=typing
 words=$(echo "$word" | sed 's/./& /g')
 wine_start "$program"
 program_pid=$started_pid
-for _ in $(seq 150); do
+for _ in $(seq 300); do
   [[ $(get foreground) == 1 && $(get focus) == EditThisYear ]] && break
   sleep 0.1
 done
 check "the window is ready" equals "$(get focus)" EditThisYear
+# Without a window there is nothing to type into: the rounds would only wait.
+[[ $failures -eq 0 ]] || { finish_checks; exit; }
 # The upper box is empty, which is not a whole number: Return on the button
 # brings up the box.
 xdotool key --delay 30 Tab Tab

@@ -33,4 +33,21 @@ for row in "${cases[@]}"; do
     "$name: cannot create the application's window: there is no display to show it on."
 done
 
+# Wine's desktop process, started for the program without a display,
+# lingers for a few seconds; a program started meanwhile would get that
+# desktop, with no display either. The test holds the desktop until the
+# prefix has no desktop process left.
+desktop_of_prefix() {
+  local pid
+  for pid in $(pgrep -f 'explorer\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
+      grep -qx "WINEPREFIX=$prefix" && return 0
+  done
+  return 1
+}
+for _ in $(seq 150); do
+  desktop_of_prefix || break
+  sleep 0.1
+done
+
 finish_checks
