@@ -61,6 +61,11 @@ export NEXTYEAR_DIST=build/web/dist NEXTYEAR_SERVE=$PWD/web/serve.mjs \
   NEXTYEAR_SCREENSHOTS=build/web/screenshots
 
 echo
+echo "== a very long text"
+tests/x11_session.sh bench/long_text.sh build/default/ui/Nextyear "$prefix" \
+  "$windows/ui/Nextyear.exe" "$windows/tests/windows/probe.exe"
+
+echo
 echo "== the size of the executables"
 bench/stripped_size.sh "${win32_programs[@]}" qt-program=build/default/ui/Nextyear
 echo

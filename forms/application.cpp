@@ -95,7 +95,7 @@ void TApplication::HandleException() noexcept {
   try {
     throw;
   } catch (const std::exception& error) {
-    ShowException(error.what());
+    ShowException(MessageOf(error));
   } catch (...) {
     ShowException(unknown_exception_message_);
   }

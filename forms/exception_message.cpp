@@ -2,6 +2,9 @@
 
 #include "forms/exception_message.h"
 
+#include <utility>
+#include <vector>
+
 namespace forms {
 namespace {
 
@@ -9,7 +12,25 @@ constexpr bool IsContinuationByte(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// A function's static, so that readers registered by other files' static
+// initialisers find it made.
+std::vector<MessageReader>& MessageReaders() {
+  static std::vector<MessageReader> readers;
+  return readers;
+}
+
 }  // namespace
+
+void AddMessageReader(MessageReader reader) {
+  MessageReaders().push_back(std::move(reader));
+}
+
+std::string MessageOf(const std::exception& error) {
+  for (const MessageReader& reader : MessageReaders()) {
+    if (std::optional<std::string> message = reader(error)) return *message;
+  }
+  return error.what();
+}
 
 std::string MessageWithFullStop(std::string_view message) {
   std::string result(message);

@@ -4,6 +4,9 @@
 #ifndef NEXTYEAR_FORMS_EXCEPTION_MESSAGE_H_
 #define NEXTYEAR_FORMS_EXCEPTION_MESSAGE_H_
 
+#include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +17,38 @@ namespace forms {
 // digits and every non-ASCII character, but not after ".", "!", ")" or a
 // space. Never fails.
 std::string MessageWithFullStop(std::string_view message);
+
+// Reads the whole message of an exception: what() is a C string and ends at
+// the first NUL, so a class whose messages may hold one is registered here
+// with the function that gives its message whole. Returns std::nullopt for
+// an exception of another class.
+using MessageReader =
+    std::function<std::optional<std::string>(const std::exception&)>;
+
+// Makes MessageOf read exceptions of class Error (and of classes derived
+// from it) through Error::Message(), which returns the message whole as
+// UTF-8. Meant for a static initialiser; returns true.
+template <class Error>
+bool ReadMessagesThroughMessage();
+
+// The message of `error`: from the reader registered for its class, else
+// what(). Never fails.
+std::string MessageOf(const std::exception& error);
+
+// Registers `reader`, asked by MessageOf in the order of registration.
+void AddMessageReader(MessageReader reader);
+
+template <class Error>
+bool ReadMessagesThroughMessage() {
+  AddMessageReader(
+      [](const std::exception& error) -> std::optional<std::string> {
+        if (const auto* known = dynamic_cast<const Error*>(&error)) {
+          return std::string(known->Message());
+        }
+        return std::nullopt;
+      });
+  return true;
+}
 
 }  // namespace forms
 

@@ -221,7 +221,8 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner,
 // Starts the toolkit, unless something else in the process already has,
 // with no command-line arguments, reporting to `owner`. Call it once,
 // before anything else here. Where there is no display to open a window on,
-// says so on stderr in one plain line and ends the process with status 1.
+// or none of those named answers, says so on stderr in one plain line
+// naming them and ends the process with status 1.
 void StartToolkit(ApplicationOwner& owner);
 
 // Tells the toolkit and the desktop the application's title (the window

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 
-# Started with no display at all, as in a plain SSH session, the program
-# says so plainly and ends with status 1; a platform asked for by name is
-# still used.
+# Started with no display, as in a plain SSH session, or with one that is
+# named but does not answer, the program says so in one plain line naming
+# it and ends with status 1; a platform asked for by name is still used.
 #
 # Usage: no_display_test.sh PROGRAM
 set -uo pipefail
@@ -17,11 +17,29 @@ mkdir -m 700 "$work/runtime"
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET
   XDG_RUNTIME_DIR="$work/runtime")
 
-status=0
-env -u QT_QPA_PLATFORM "${no_display[@]}" "$program" 2>"$work/stderr" || status=$?
-check "with no display the program ends with status 1" equals "$status" 1
-check "and says why on stderr, in one line" equals "$(cat "$work/stderr")" \
-  "$(basename "$program"): there is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set."
+# The rule; the environment on top of no display at all; the line expected.
+name=$(basename "$program")
+cases=(
+  "no display at all|-|$name: there is no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set."
+  "an X display with no server|DISPLAY=:229|$name: cannot open the window on the X display \":229\" (DISPLAY)."
+  "a display name that is no name|DISPLAY=garbage|$name: cannot open the window on the X display \"garbage\" (DISPLAY)."
+  "a host that does not exist|DISPLAY=nohost:0|$name: cannot open the window on the X display \"nohost:0\" (DISPLAY)."
+  "a Wayland socket that is absent|WAYLAND_DISPLAY=wayland-77|$name: cannot open the window on the Wayland display \"wayland-77\" (WAYLAND_DISPLAY) or on an X display (DISPLAY is not set)."
+  "both named, neither there|DISPLAY=:229 WAYLAND_DISPLAY=$work/no-socket|$name: cannot open the window on the Wayland display \"$work/no-socket\" (WAYLAND_DISPLAY) or on the X display \":229\" (DISPLAY)."
+  "Wayland asked for by name, absent|QT_QPA_PLATFORM=wayland DISPLAY=:229|$name: cannot open the window on a Wayland display (WAYLAND_DISPLAY is not set)."
+  "a control character in the name is not printed|DISPLAY=$(printf ':229\033[2J')|$name: cannot open the window on the X display \":229?[2J\" (DISPLAY)."
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r rule assignments expected <<<"$row"
+  extra=()
+  [[ $assignments != - ]] && read -ra extra <<<"$assignments"
+  status=0
+  env -u QT_QPA_PLATFORM "${no_display[@]}" "${extra[@]}" "$program" \
+    2>"$work/stderr" || status=$?
+  check "$rule: the program ends with status 1" equals "$status" 1
+  check "$rule: and says why on stderr, in one line" \
+    equals "$(cat "$work/stderr")" "$expected"
+done
 
 # Started: its handler for SIGTERM, installed with the toolkit, is in place.
 handles_sigterm() {

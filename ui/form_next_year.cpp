@@ -3,6 +3,15 @@
 #include "ui/form_next_year.h"
 
 #include "core/next_year.h"
+#include "forms/exception_message.h"
+
+namespace {
+
+// A conversion failure quotes the text as typed, which may hold a NUL.
+[[maybe_unused]] const bool kConvertErrorsReadWhole =
+    forms::ReadMessagesThroughMessage<nextyear::EConvertError>();
+
+}  // namespace
 
 TFormNextYear* FormNextYear = nullptr;
 

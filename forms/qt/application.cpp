@@ -17,9 +17,12 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "forms/platform.h"
+#include "forms/platform/posix/runtime_folder.h"
 #include "forms/platform/posix/termination_signals.h"
+#include "forms/qt/display_check.h"
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"
 
@@ -40,15 +43,6 @@ char* toolkit_argv[] = {nullptr, nullptr};
 // the event loop, and static destructors must then leave Qt alone.
 QApplication* toolkit = nullptr;
 QSocketNotifier* termination_notifier = nullptr;
-
-// Whether Qt would find no display at all: no platform asked for by name,
-// and neither an X display nor a Wayland one to connect to.
-bool NoDisplay() {
-  return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-         qEnvironmentVariableIsEmpty("DISPLAY") &&
-         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-         qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
-}
 
 // `path` as a value in a D-Bus address, escaped as the address syntax asks.
 QByteArray BusAddressValue(const QByteArray& path) {
@@ -104,17 +98,14 @@ void EndEventLoopOnTerminationSignals() {
 // termination signals or the display going away.
 void StartToolkit(ApplicationOwner&) {
   if (!QCoreApplication::instance()) {
-    // Qt itself would abort here, advising to reinstall the program.
-    if (NoDisplay()) {
+    if (const std::optional<std::string> problem = UnusableDisplay()) {
       const std::string name =
           std::filesystem::path(platform::ExecutablePath()).filename().string();
-      std::fprintf(stderr,
-                   "%s: there is no display to open the window on: neither "
-                   "DISPLAY nor WAYLAND_DISPLAY is set.\n",
-                   name.c_str());
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), problem->c_str());
       std::exit(1);
     }
     KeepSessionBusFromStarting();
+    ProvideRuntimeFolder();
     toolkit_program = platform::ExecutablePath();
     toolkit_argv[0] = toolkit_program.data();
     toolkit = new QApplication(toolkit_argc, toolkit_argv);
@@ -165,11 +156,13 @@ void StopToolkit() {
   termination_notifier = nullptr;
   delete toolkit;
   toolkit = nullptr;
+  RemoveRuntimeFolder();
 }
 
 void AbandonToolkit() {
   termination_notifier = nullptr;
   toolkit = nullptr;
+  RemoveRuntimeFolder();
 }
 
 }  // namespace forms::widgetset

@@ -2,8 +2,12 @@
 
 #include "forms/qt/edit.h"
 
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <limits>
 
 #include "forms/qt/form.h"
 #include "forms/qt/widget.h"
@@ -21,6 +25,9 @@ std::unique_ptr<EditPeer> CreateEditPeer(ControlOwner& owner, FormPeer& form) {
 
 EditWidget::EditWidget(ControlOwner& owner, QWidget* parent)
     : ControlWidget(owner, parent) {
+  // The program sets no limit of its own: the largest Qt takes, in place of
+  // its default of 32,767.
+  setMaxLength(std::numeric_limits<int>::max());
   HideSelectionWhenInactive();
   FitHeightToFont();
 }
@@ -52,7 +59,27 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     event->setAccepted(along.isAccepted());
     return;
   }
+  if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+    insert(PastedText());
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
+}
+
+// The clipboard's text as it was copied. Qt's own reading decodes it as
+// UTF-8 and drops a leading U+FEFF as a byte-order mark; where the owner offers
+// the text as UTF-8 by name, its bytes are read here instead.
+QString EditWidget::PastedText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return {};
+  const QByteArray bytes =
+      data->data(QStringLiteral("text/plain;charset=utf-8"));
+  if (!bytes.isEmpty()) {
+    return FromUtf8(std::string_view(bytes.constData(),
+                                     static_cast<std::size_t>(bytes.size())));
+  }
+  return data->text();
 }
 
 void EditWidget::FitHeightToFont() {

@@ -30,6 +30,7 @@ class EditWidget : public ControlWidget<QLineEdit, EditPeer> {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  static QString PastedText();
   void FitHeightToFont();
   void HideSelectionWhenInactive();
 };

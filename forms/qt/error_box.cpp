@@ -23,6 +23,7 @@
 
 #include "forms/qt/accessible_role.h"
 #include "forms/qt/form.h"
+#include "forms/qt/long_text_view.h"
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"
 
@@ -39,6 +40,11 @@ constexpr double kMaximumHeightShare = 0.6;
 [[maybe_unused]] const bool kErrorBoxRoleSet =
     SetAccessibleRole(ErrorBox::staticMetaObject, QAccessible::AlertMessage);
 
+// A longer message is shown by a view of the program's own, which lays it
+// out in good time: a text document takes tens of seconds for a million
+// characters.
+constexpr qsizetype kLongestLaidOutText = 65536;
+
 // Room beside the caption for the window manager's buttons.
 constexpr int kCaptionAllowance = 50;
 
@@ -46,9 +52,9 @@ constexpr int kCaptionAllowance = 50;
 
 ErrorBox::ErrorBox(const QString& caption, const QString& message,
                    QScreen* screen, const QStringList& families)
-    : message_(message),
+    : caption_(caption),
+      message_(message),
       icon_(new QLabel(this)),
-      text_(new QTextEdit(this)),
       ok_(new QPushButton(this)) {
   if (!families.isEmpty()) {
     QFont face = font();
@@ -57,7 +63,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
   }
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(caption);
+  setWindowTitle(LiteralWindowTitle(caption));
   setAccessibleDescription(message);
   setModal(true);
   if (screen) setScreen(screen);
@@ -68,52 +74,70 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
                        .pixmap(icon_size, icon_size));
   icon_->setAlignment(Qt::AlignTop);
 
-  // A read-only text view rather than a label: a label cannot break a word
-  // that is wider than the screen, and it cannot scroll.
-  text_->setReadOnly(true);
-  text_->setAcceptRichText(false);
-  text_->setPlainText(message);
-  // The paragraph runs from left to right whatever the message begins with,
-  // as the desktop's message boxes lay theirs out; a right-to-left word
-  // within it still reads as typed.
-  QTextOption paragraph = text_->document()->defaultTextOption();
-  paragraph.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  paragraph.setTextDirection(Qt::LeftToRight);
-  text_->document()->setDefaultTextOption(paragraph);
-  text_->setFrameShape(QFrame::NoFrame);
-  text_->setFocusPolicy(Qt::NoFocus);
-  text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text_->viewport()->setAutoFillBackground(false);
-  text_->document()->setDocumentMargin(0);
-
   const QRect available =
       (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
   const int maximum_width =
       static_cast<int>(available.width() * kMaximumWidthShare);
   const int maximum_height =
       static_cast<int>(available.height() * kMaximumHeightShare);
-  // Measured on a document of its own: the view's document follows the
-  // view's width, which is what is being worked out here.
-  QTextDocument measure;
-  measure.setDefaultFont(text_->font());
-  measure.setDocumentMargin(0);
-  measure.setDefaultTextOption(paragraph);
-  measure.setPlainText(message);
   // Like the desktop's message boxes, the box is wide enough for its caption.
   const int caption_width =
       QFontMetrics(font()).horizontalAdvance(caption) + kCaptionAllowance;
-  const int natural_width =
-      static_cast<int>(std::ceil(measure.idealWidth())) + 1;
-  const int width =
-      std::clamp(std::max(natural_width, caption_width), 1, maximum_width);
-  measure.setTextWidth(width);
-  const int natural_height =
-      static_cast<int>(std::ceil(measure.size().height()));
-  const bool scrolls = natural_height > maximum_height;
-  text_->setFixedSize(
-      width + (scrolls ? text_->verticalScrollBar()->sizeHint().width() : 0),
-      std::min(natural_height, maximum_height));
+  if (message.size() > kLongestLaidOutText) {
+    auto* view = new LongTextView(message, this);
+    text_area_ = view;
+    QSize natural = view->Wrap(maximum_width);
+    const bool scrolls = natural.height() > maximum_height;
+    const int scroll_bar =
+        scrolls ? view->verticalScrollBar()->sizeHint().width() : 0;
+    if (scrolls) natural = view->Wrap(maximum_width - scroll_bar);
+    const int lines = std::min(
+        view->LineCount(), std::max(1, maximum_height / view->LineHeight()));
+    view->setFixedSize(
+        std::min(std::max(natural.width(), caption_width), maximum_width) +
+            scroll_bar,
+        lines * view->LineHeight());
+  } else {
+    // A read-only text view rather than a label: a label cannot break a word
+    // that is wider than the screen, and it cannot scroll.
+    text_ = new QTextEdit(this);
+    text_area_ = text_;
+    text_->setReadOnly(true);
+    text_->setAcceptRichText(false);
+    text_->setPlainText(message);
+    // The paragraph runs from left to right whatever the message begins with,
+    // as the desktop's message boxes lay theirs out; a right-to-left word
+    // within it still reads as typed.
+    QTextOption paragraph = text_->document()->defaultTextOption();
+    paragraph.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    paragraph.setTextDirection(Qt::LeftToRight);
+    text_->document()->setDefaultTextOption(paragraph);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setFocusPolicy(Qt::NoFocus);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->viewport()->setAutoFillBackground(false);
+    text_->document()->setDocumentMargin(0);
+
+    // Measured on a document of its own: the view's document follows the
+    // view's width, which is what is being worked out here.
+    QTextDocument measure;
+    measure.setDefaultFont(text_->font());
+    measure.setDocumentMargin(0);
+    measure.setDefaultTextOption(paragraph);
+    measure.setPlainText(message);
+    const int natural_width =
+        static_cast<int>(std::ceil(measure.idealWidth())) + 1;
+    const int width =
+        std::clamp(std::max(natural_width, caption_width), 1, maximum_width);
+    measure.setTextWidth(width);
+    const int natural_height =
+        static_cast<int>(std::ceil(measure.size().height()));
+    const bool scrolls = natural_height > maximum_height;
+    text_->setFixedSize(
+        width + (scrolls ? text_->verticalScrollBar()->sizeHint().width() : 0),
+        std::min(natural_height, maximum_height));
+  }
 
   ok_->setText(QDialogButtonBox::tr("OK"));
   ok_->setDefault(true);
@@ -123,7 +147,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
 
   auto* body = new QHBoxLayout;
   body->addWidget(icon_, 0, Qt::AlignTop);
-  body->addWidget(text_, 1);
+  body->addWidget(text_area_, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body);
   layout->addWidget(buttons);
@@ -133,7 +157,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
 
 QString ErrorBox::ClipboardText() const {
   const QString line = QStringLiteral("---------------------------\n");
-  return line + windowTitle() + u'\n' + line + Message() + u'\n' + line +
+  return line + caption_ + u'\n' + line + Message() + u'\n' + line +
          ok_->text().remove(u'&') + QStringLiteral("   \n") + line;
 }
 
@@ -145,7 +169,7 @@ void ErrorBox::showEvent(QShowEvent* event) {
 
 void ErrorBox::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    QString selected = text_->textCursor().selectedText();
+    QString selected = text_ ? text_->textCursor().selectedText() : QString();
     QGuiApplication::clipboard()->setText(
         selected.isEmpty()
             ? ClipboardText()

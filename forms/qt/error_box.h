@@ -46,9 +46,13 @@ class ErrorBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QString caption_;
   QString message_;
   QLabel* icon_;
-  QTextEdit* text_;
+  // The text, and the same as a text document where it is short enough to
+  // be laid out as one (null otherwise).
+  QWidget* text_area_ = nullptr;
+  QTextEdit* text_ = nullptr;
   QPushButton* ok_;
 };
 

@@ -134,7 +134,7 @@ void FormWidget::SetName(std::string_view name) {
 }
 
 void FormWidget::SetCaption(std::string_view caption) {
-  setWindowTitle(FromUtf8(caption));
+  setWindowTitle(LiteralWindowTitle(FromUtf8(caption)));
 }
 
 void FormWidget::Move(Point position) { move(position.x, position.y); }

@@ -6,6 +6,7 @@
 #define NEXTYEAR_FORMS_QT_WIDGET_H_
 
 #include <QString>
+#include <QStringDecoder>
 #include <string_view>
 
 #include "forms/control.h"
@@ -26,9 +27,22 @@ QWidget* Widget(const TForm& form);
 // further.
 bool ReportKeyPress(QWidget& receiver, QEvent& event);
 
-// `text` (UTF-8) as a QString; invalid sequences become U+FFFD.
+// `text` (UTF-8) as a QString; invalid sequences become U+FFFD. A leading
+// U+FEFF is part of the text: QString::fromUtf8 would drop it as a
+// byte-order mark.
 inline QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless |
+                             QStringDecoder::Flag::ConvertInitialBom);
+  return decoder(
+      QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// `caption` as a window title that Qt shows as it stands: Qt reads "[*]" as
+// the place of its modified-window mark and removes it, and shows "[*][*]"
+// as "[*]".
+inline QString LiteralWindowTitle(QString caption) {
+  return caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 }  // namespace forms

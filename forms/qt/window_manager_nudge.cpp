@@ -26,6 +26,7 @@ void NudgeWindowManagerUntilMapped(QWidget& window) {
   auto tries = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, timer, [=, &window] {
     if (++*tries > x11::kNudgeTries || !window.isVisible() ||
+        window.isMinimized() ||
         !x11::NudgeWindowManager(connection, handle)) {
       timer->deleteLater();
     }

@@ -11,8 +11,8 @@ class QWidget;
 namespace forms {
 
 // On X11, while `window` has been shown but is not yet mapped, nudges the
-// window manager as x11::NudgeWindowManager says, until it is mapped or
-// hidden again. Does nothing on other platforms.
+// window manager as x11::NudgeWindowManager says, until it is mapped,
+// minimised or hidden again. Does nothing on other platforms.
 void NudgeWindowManagerUntilMapped(QWidget& window);
 
 }  // namespace forms

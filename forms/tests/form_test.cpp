@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/application.h"
 #include "forms/button.h"
 #include "forms/edit.h"
+#include "forms/exception_message.h"
 #include "forms/tests/fake_widgetset.h"
 
 namespace {
@@ -167,6 +170,57 @@ TEST(TButton, AHandlersFailureReachesTheErrorBoxWithItsFullStop) {
   ASSERT_EQ(forms::fake::shown_boxes.size(), 1u);
   EXPECT_EQ(forms::fake::shown_boxes[0].caption, "Nextyear");
   EXPECT_EQ(forms::fake::shown_boxes[0].message, "'98 ' は整数ではありません.");
+}
+
+// A failure whose message is kept whole apart from what(), as the
+// conversion's is.
+class WholeMessageError : public std::runtime_error {
+ public:
+  explicit WholeMessageError(std::string message)
+      : std::runtime_error(message), message_(std::move(message)) {}
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
+};
+
+[[maybe_unused]] const bool kWholeMessagesRead =
+    forms::ReadMessagesThroughMessage<WholeMessageError>();
+
+TEST(TButton, TheErrorBoxShowsAMessageWithANulWhole) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* rule;
+    std::function<void()> fail;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a registered class's message is read whole, past the NUL",
+       [] {
+         throw WholeMessageError(
+             "'19\0"
+             "98' は整数ではありません"s);
+       },
+       "'19\0"
+       "98' は整数ではありません."s},
+      {"any other exception gives what()",
+       [] {
+         throw std::runtime_error(
+             "'19\0"
+             "98'"s);
+       },
+       "'19."},
+  };
+  forms::Application->Initialize();
+  forms::TForm form;
+  forms::TButton button(form);
+  for (const Case& test : cases) {
+    button.OnClick = [&test](forms::TObject*) { test.fail(); };
+    forms::fake::shown_boxes.clear();
+    button.Click();
+    ASSERT_EQ(forms::fake::shown_boxes.size(), 1u) << test.rule;
+    EXPECT_EQ(forms::fake::shown_boxes[0].message, test.shown) << test.rule;
+  }
 }
 
 }  // namespace

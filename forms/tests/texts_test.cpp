@@ -5,8 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/exception_message.h"
+#include "forms/text_wrapping.h"
 #include "forms/title.h"
 
 namespace {
@@ -83,6 +85,51 @@ TEST(MessageWithFullStop, AppendsAfterCharactersSortingAfterTheFullStop) {
   for (const FullStopCase& test : kFullStopCases) {
     EXPECT_EQ(forms::MessageWithFullStop(test.message), test.shown)
         << test.rule;
+  }
+}
+
+struct WrapCase {
+  const char* rule;
+  std::u16string_view text;
+  int width;
+  std::vector<std::u16string_view> lines;
+};
+
+// Every character is 1 wide, a surrogate pair too.
+const WrapCase kWrapCases[] = {
+    {"a text that fits is one line", u"ab cd", 10, {u"ab cd"}},
+    {"an empty text is one empty line", u"", 10, {u""}},
+    {"lines break after the last blank that fits",
+     u"ab cd ef",
+     6,
+     {u"ab cd ", u"ef"}},
+    {"a word wider than the view breaks anywhere",
+     u"abcdefg",
+     3,
+     {u"abc", u"def", u"g"}},
+    {"line breaks of every kind end lines and belong to none",
+     u"a\r\nb\rc\nd",
+     10,
+     {u"a", u"b", u"c", u"d"}},
+    {"a pair of surrogates is never split",
+     u"a\U0001F600b",
+     2,
+     {u"a\U0001F600", u"b"}},
+    {"a blank where the line is full stays on it",
+     u"abc def",
+     3,
+     {u"abc", u" ", u"def"}},
+};
+
+TEST(WrapText, BreaksAtBlanksAnywhereInLongWordsAndAtLineBreaks) {
+  for (const WrapCase& test : kWrapCases) {
+    const forms::WrappedText wrapped = forms::WrapText(
+        test.text, test.width, [](std::size_t, std::size_t) { return 1; });
+    std::vector<std::u16string_view> lines;
+    for (const forms::WrappedLine& line : wrapped.lines) {
+      lines.push_back(test.text.substr(line.start, line.length));
+    }
+    EXPECT_EQ(lines, test.lines) << test.rule;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
 #include "forms/win32/widget.h"
+#include "forms/win32/window_creation.h"
 
 namespace forms {
 namespace {
@@ -63,11 +64,12 @@ void StartToolkit(ApplicationOwner& owner) {
   FormWindow::RegisterWindowClass();
 
   // Never shown: it owns the forms and the error box, and carries the title.
-  application_window = CheckedHandle(
+  application_window =
       CreateWindowExW(0, kApplicationClass, L"",
                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
-                      0, 0, nullptr, nullptr, instance, nullptr),
-      "CreateWindowExW");
+                      0, 0, nullptr, nullptr, instance, nullptr);
+  // Without it nothing can be shown: the program ends, and says why.
+  if (!application_window) EndForNoWindow();
 }
 
 void SetApplicationTitle(const std::string& title) {

@@ -10,6 +10,7 @@
 #include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/widget.h"
+#include "forms/win32/window_creation.h"
 
 namespace forms {
 namespace {
@@ -37,14 +38,14 @@ ControlWindow::ControlWindow(ControlOwner& owner, FormWindow& form,
                              DWORD extended_style)
     : owner_(owner),
       form_(form),
-      handle_(CheckedHandle(
+      handle_(CreatedWindow(
           CreateWindowExW(extended_style, window_class, L"",
                           WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                           form.Handle(),
                           reinterpret_cast<HMENU>(
                               static_cast<INT_PTR>(form.NewControlId())),
                           GetModuleHandleW(nullptr), nullptr),
-          "CreateWindowExW")) {
+          "コントロール")) {
   Checked(SetPropW(handle_, kControlProperty, this), "SetPropW");
   Checked(SetWindowSubclass(handle_, Subclass, kSubclassId,
                             reinterpret_cast<DWORD_PTR>(this)),

@@ -6,6 +6,13 @@
 #include "forms/win32/widget.h"
 
 namespace forms {
+namespace {
+
+// Under Wine a key typed into a box of this length takes 0.7 s to show,
+// twice this length 2.8 s.
+constexpr WPARAM kLongestText = 32767;
+
+}  // namespace
 
 namespace widgetset {
 
@@ -17,7 +24,11 @@ std::unique_ptr<EditPeer> CreateEditPeer(ControlOwner& owner, FormPeer& form) {
 
 EditWindow::EditWindow(ControlOwner& owner, FormWindow& form)
     : ControlPeerWindow(owner, form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL,
-                        WS_EX_CLIENTEDGE) {}
+                        WS_EX_CLIENTEDGE) {
+  // The limit is the same on every system: Wine's default is 30,000, and
+  // a longer text makes the control slow (README.md, Windows).
+  SendMessageW(Handle(), EM_SETLIMITTEXT, kLongestText, 0);
+}
 
 std::string EditWindow::Text() const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())),

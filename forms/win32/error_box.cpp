@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 
 // The modal error box: the system's message box with the stop icon and one
-// OK button, owned by the application's hidden window, over a program whose
-// every window is disabled while it is up.
+// OK button, or the program's own of the same look for a text the system's
+// cannot show on the monitor, owned by the application's hidden window,
+// over a program whose every window is disabled while it is up.
 #include <windows.h>
 
 #include <vector>
 
 #include "forms/widgetset.h"
+#include "forms/win32/long_message_box.h"
 #include "forms/win32/widget.h"
 
 namespace forms::widgetset {
@@ -22,19 +24,82 @@ BOOL CALLBACK CollectEnabled(HWND window, LPARAM windows) noexcept {
   return TRUE;
 }
 
-// Moves the hidden owner to the middle of the monitor that `active` is on:
-// the message box appears over its owner's monitor.
-void CentreOwnerOn(HWND owner, HWND active) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (!GetMonitorInfoW(MonitorFromWindow(active, MONITOR_DEFAULTTOPRIMARY),
-                       &monitor)) {
-    return;
-  }
-  const RECT& area = monitor.rcWork;
+// Moves the hidden owner to the middle of `area`: the system's message box
+// appears over its owner's monitor.
+void CentreOwnerOn(HWND owner, const RECT& area) {
   SetWindowPos(owner, nullptr, (area.left + area.right) / 2,
                (area.top + area.bottom) / 2, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY),
+                       &monitor)) {
+    RECT screen{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    return screen;
+  }
+  return monitor.rcWork;
+}
+
+// The windows the box disabled and the one that was active. Given back
+// while the box still exists: an enabled window then takes the activation
+// from it, and keys typed as it closes reach that window. Given back
+// after the box has gone, the activation would fall to nobody for a moment
+// and those keys would be lost.
+class Blocked {
+ public:
+  explicit Blocked(HWND active) : active_(active) {
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled,
+                      reinterpret_cast<LPARAM>(&disabled_));
+    for (HWND window : disabled_) EnableWindow(window, FALSE);
+  }
+
+  // Once only; later calls do nothing.
+  void GiveBack() {
+    if (given_back_) return;
+    given_back_ = true;
+    for (HWND window : disabled_) EnableWindow(window, TRUE);
+    if (active_ && IsWindow(active_)) {
+      SetForegroundWindow(active_);
+      SetActiveWindow(active_);
+    }
+  }
+
+ private:
+  HWND active_;
+  std::vector<HWND> disabled_;
+  bool given_back_ = false;
+};
+
+// The system's box gives no word before it goes; a hook on the thread's
+// window events sees it being destroyed.
+Blocked* blocked_by_system_box = nullptr;
+HWND system_box_owner = nullptr;
+
+LRESULT CALLBACK WatchSystemBox(int code, WPARAM wparam,
+                                LPARAM lparam) noexcept {
+  if (code == HCBT_DESTROYWND && blocked_by_system_box) {
+    HWND window = reinterpret_cast<HWND>(wparam);
+    if (GetWindow(window, GW_OWNER) == system_box_owner) {
+      blocked_by_system_box->GiveBack();
+    }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+void ShowSystemBox(HWND owner, const std::wstring& caption,
+                   const std::wstring& message, Blocked& blocked) {
+  blocked_by_system_box = &blocked;
+  system_box_owner = owner;
+  HHOOK hook =
+      SetWindowsHookExW(WH_CBT, WatchSystemBox, nullptr, GetCurrentThreadId());
+  MessageBoxW(owner, message.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP);
+  if (hook) UnhookWindowsHookEx(hook);
+  blocked_by_system_box = nullptr;
+  system_box_owner = nullptr;
 }
 
 }  // namespace
@@ -44,24 +109,22 @@ void ShowErrorBox(std::string_view caption, std::string_view message) {
 
   HWND active = GetActiveWindow();
   HWND owner = ApplicationWindow();
-  if (owner) CentreOwnerOn(owner, active);
+  const RECT area = WorkAreaOf(active);
+  if (owner) CentreOwnerOn(owner, area);
 
   // A task-modal box with an owner leaves the other windows enabled under
   // Wine; the program disables them itself, and enables again only those it
   // disabled.
-  std::vector<HWND> disabled;
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled,
-                    reinterpret_cast<LPARAM>(&disabled));
-  for (HWND window : disabled) EnableWindow(window, FALSE);
-
-  MessageBoxW(owner, ToWide(message).c_str(), ToWide(caption).c_str(),
-              MB_OK | MB_ICONSTOP);
-
-  for (HWND window : disabled) EnableWindow(window, TRUE);
-  if (active && IsWindow(active)) {
-    SetForegroundWindow(active);
-    SetActiveWindow(active);
+  Blocked blocked(active);
+  const std::wstring wide_caption = ToWide(caption);
+  const std::wstring wide_message = ToWide(message);
+  if (FitsSystemMessageBox(wide_message, area)) {
+    ShowSystemBox(owner, wide_caption, wide_message, blocked);
+  } else {
+    ShowLongMessageBox(owner, wide_caption, wide_message, area,
+                       [&blocked] { blocked.GiveBack(); });
   }
+  blocked.GiveBack();
 }
 
 }  // namespace forms::widgetset

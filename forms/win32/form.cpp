@@ -8,6 +8,7 @@
 #include "forms/win32/checked.h"
 #include "forms/win32/control.h"
 #include "forms/win32/widget.h"
+#include "forms/win32/window_creation.h"
 
 namespace forms {
 namespace {
@@ -106,12 +107,12 @@ FormWindow::FormWindow(FormOwner& owner)
   // The window has the system's default frame, and a task-bar entry of its
   // own although the application's hidden window owns it.
   handle_ =
-      CheckedHandle(CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, L"",
+      CreatedWindow(CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, L"",
                                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, ApplicationWindow(), nullptr,
                                     GetModuleHandleW(nullptr), this),
-                    "CreateWindowExW");
+                    "ウィンドウ");
   scroll_area_.Attach(handle_);
 }
 

@@ -436,6 +436,7 @@ struct ShownBox {
   HWND icon = nullptr;
   std::vector<std::wstring> buttons;
   HWND owner = nullptr;
+  bool on_screen = false;
 };
 
 ShownBox ReadBox(HWND box) {
@@ -452,9 +453,24 @@ ShownBox ReadBox(HWND box) {
       } else if (shown.text.empty()) {
         shown.text = ControlText(control);
       }
+    } else if (shown.text.empty()) {
+      // The program's own box for long texts holds them in a view of its
+      // own, whose window text is the message.
+      shown.text = ControlText(control);
     }
   }
   shown.owner = GetWindow(box, GW_OWNER);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  RECT bounds{};
+  if (GetWindowRect(box, &bounds) &&
+      GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST),
+                      &monitor)) {
+    const RECT& area = monitor.rcMonitor;
+    shown.on_screen = bounds.left >= area.left && bounds.top >= area.top &&
+                      bounds.right <= area.right &&
+                      bounds.bottom <= area.bottom;
+  }
   return shown;
 }
 
@@ -536,6 +552,8 @@ Values WindowValues(HWND window) {
                       box.owner ? Escaped(Caption(box.owner)) : L"");
   values.emplace_back(L"box.owner_class",
                       box.owner ? Escaped(ClassName(box.owner)) : L"");
+  values.emplace_back(L"box.on_screen", flag(box.on_screen));
+  values.emplace_back(L"box.buttons", std::to_wstring(box.buttons.size()));
   return values;
 }
 
@@ -814,7 +832,9 @@ const Command kCommands[] = {
      L"on the client area), NAME.enabled, NAME.selection (START,END) of an "
      L"edit box and NAME.default of a button; box.count, the message boxes "
      L"its process shows, and of the last box.caption, box.text, box.icon "
-     L"(0 or 1), box.owner (the owner's caption) and box.owner_class"},
+     L"(0 or 1), box.owner (the owner's caption), box.owner_class, "
+     L"box.on_screen (0 or 1: the whole box within its monitor) and "
+     L"box.buttons (how many)"},
     {L"end-session", L"WINDOW", 1, 1, EndSession,
      L"tells every top-level window of the window's program that the "
      L"session ends, as logging off does"},

@@ -112,6 +112,7 @@ class FormNextYearTest : public QObject {
   void typedTextIsNeverMarkup();
   void hostileTextIsQuotedExactly_data();
   void hostileTextIsQuotedExactly();
+  void aTextPastTheToolkitsDefaultLimitIsKeptWhole();
   void severalFailuresEachShowABox();
   void errorBoxUsesTheWindowsFace();
   void anExceptionWithoutAMessageShowsTheProgramsText();
@@ -306,6 +307,8 @@ void FormNextYearTest::hostileTextIsQuotedExactly_data() {
       << QString::fromUtf8("\u202E2026\u200F\u061C");
   QTest::newRow("emoji") << QString::fromUtf8("😀👨‍👩‍👧2026");
   QTest::newRow("pasted lines") << "2026\n2027\r\n2028";
+  QTest::newRow("a NUL, and the text after it")
+      << QStringLiteral("19") + QChar(u'\0') + QStringLiteral("98");
 }
 
 // Pasted as a user pastes it; the box quotes exactly what the upper box then
@@ -328,6 +331,16 @@ void FormNextYearTest::hostileTextIsQuotedExactly() {
   ThisYear()->setText(QStringLiteral("1"));
   QTest::keyClick(Window(), Qt::Key_Return);
   QCOMPARE(NextYear()->text(), QStringLiteral("来年は2年です。"));
+}
+
+// The program sets no limit: Qt's default of 32,767 would cut a paste short.
+void FormNextYearTest::aTextPastTheToolkitsDefaultLimitIsKeptWhole() {
+  const QString pasted(100000, u'9');
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keySequence(Window(), QKeySequence::Paste);
+  QCOMPARE(ThisYear()->text().size(), pasted.size());
+  Type(QStringLiteral("8"));
+  QCOMPARE(ThisYear()->text().size(), pasted.size() + 1);
 }
 
 void FormNextYearTest::severalFailuresEachShowABox() {

@@ -9,10 +9,17 @@
 
 namespace forms {
 
-// `text` (UTF-8) as UTF-16; invalid sequences become U+FFFD.
+// The layer's texts are UTF-8; the system's are UTF-16, which may hold
+// unpaired surrogates. These two carry such a surrogate across as the three
+// bytes that would encode its value (the generalised UTF-8 known as WTF-8),
+// so that a text read from a control comes back to the system as it was.
+
+// `text` (UTF-8, or WTF-8) as UTF-16. Each byte that starts no valid
+// sequence, and each sequence cut short or overlong, becomes U+FFFD.
 std::wstring ToWide(std::string_view text);
 
-// `text` (UTF-16) as UTF-8; unpaired surrogates become U+FFFD.
+// `text` (UTF-16) as UTF-8, each unpaired surrogate as its own three bytes.
+// Never fails.
 std::string ToUtf8(std::wstring_view text);
 
 }  // namespace forms

@@ -30,6 +30,22 @@ bool IsMapped(xcb_connection_t* connection, xcb_window_t window) {
   return !reply || reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
+// Whether the window manager keeps the window unmapped because it is
+// minimised: its WM_STATE, which the window manager sets, says iconic.
+bool IsIconic(xcb_connection_t* connection, xcb_window_t window) {
+  constexpr uint32_t kIconicState = 3;
+  const xcb_atom_t state = Atom(connection, "WM_STATE");
+  const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+      xcb_get_property_reply(
+          connection,
+          xcb_get_property(connection, 0, window, state, state, 0, 1),
+          nullptr));
+  if (!reply || xcb_get_property_value_length(reply.get()) < 4) return false;
+  uint32_t value = 0;
+  std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+  return value == kIconicState;
+}
+
 // Whether a window manager has announced itself on the root window.
 bool HasWindowManager(xcb_connection_t* connection, xcb_window_t root) {
   const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
@@ -59,7 +75,9 @@ void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root,
 }  // namespace
 
 bool NudgeWindowManager(xcb_connection_t* connection, xcb_window_t window) {
-  if (IsMapped(connection, window)) return false;
+  if (IsMapped(connection, window) || IsIconic(connection, window)) {
+    return false;
+  }
   const xcb_window_t root =
       xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   if (HasWindowManager(connection, root)) {

@@ -20,7 +20,8 @@ inline constexpr int kNudgeIntervalMilliseconds = 250;
 inline constexpr int kNudgeTries = 16;
 
 // For `window`, shown but perhaps not yet mapped: returns false once it is
-// mapped, and the nudging is done. Otherwise, where a window manager has
+// mapped, or minimised (which unmaps it too, with nothing to wait for), and
+// the nudging is done. Otherwise, where a window manager has
 // announced itself, asks it for the window's frame extents (a standard
 // request for unmapped windows, whose only effect on a window manager that
 // answers maps at once is a property it sets anyway; the request is an

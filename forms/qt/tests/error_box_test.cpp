@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "forms/qt/long_text_view.h"
+
 class ErrorBoxTest : public QObject {
   Q_OBJECT
 
@@ -63,6 +65,9 @@ void ErrorBoxTest::staysOnTheScreen_data() {
   QTest::newRow("thousands of words") << QStringLiteral("word ").repeated(6000);
   QTest::newRow("thousands of lines")
       << QStringLiteral("line\n").repeated(3000);
+  QTest::newRow("a million characters")
+      << u'\'' + QString(1000000, u'9') +
+             QStringLiteral("' は整数ではありません.");
 }
 
 void ErrorBoxTest::staysOnTheScreen() {
@@ -81,6 +86,14 @@ void ErrorBoxTest::staysOnTheScreen() {
 
   // Every line fits the width, and what does not fit the height scrolls.
   QTextEdit* text = TextOf(box);
+  if (!text) {
+    // Too long to lay out as a document: the box's own view shows it.
+    auto* view = box.findChild<forms::LongTextView*>();
+    QVERIFY(view);
+    QCOMPARE(view->Text(), message);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    return;
+  }
   QVERIFY(text->document()->size().width() <= text->viewport()->width() + 1);
   const int hidden = text->verticalScrollBar()->maximum();
   QCOMPARE(hidden > 0,

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "forms/form.h"
@@ -18,6 +19,7 @@ class ShowRequestTest : public QObject {
   void showsAsRequested_data();
   void showsAsRequested();
   void minimisedStartRestoresToNormal();
+  void aWindowMinimisedAtOnceIsNotPolled();
 };
 
 namespace {
@@ -82,6 +84,21 @@ void ShowRequestTest::minimisedStartRestoresToNormal() {
   QVERIFY(WaitForState(window, Qt::WindowNoState));
   QVERIFY(QTest::qWaitForWindowActive(&window));
   QTRY_COMPARE(window.frameGeometry().size(), kOuterSize);
+}
+
+// Minimised before the window manager has mapped it, the window stays
+// unmapped because it is minimised: the guard against a window manager that
+// holds its map request has nothing to wait for, and stops at its next
+// look, rather than waking the idle program for seconds.
+void ShowRequestTest::aWindowMinimisedAtOnceIsNotPolled() {
+  forms::TForm form;
+  form.SetOuterSize(kDesignedSize);
+  form.Show(forms::kShowNormal);
+  QWidget& window = *forms::Widget(form);
+  window.showMinimized();
+  QVERIFY(WaitForState(window, Qt::WindowMinimized));
+  QTRY_VERIFY_WITH_TIMEOUT(
+      window.findChildren<QTimer*>(Qt::FindDirectChildrenOnly).isEmpty(), 1000);
 }
 
 QTEST_MAIN(ShowRequestTest)

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 
 // What the Qt backend adds to the layer's rules: edit boxes whose height
-// follows their font; and the system's lower-casing for the title, which
-// gives what Qt's does.
+// follows their font; captions and texts shown as given; and the system's
+// lower-casing for the title, which gives what Qt's does.
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/platform.h"
+#include "forms/qt/error_box.h"
 #include "forms/qt/widget.h"
 
 class WidgetsTest : public QObject {
@@ -18,6 +21,9 @@ class WidgetsTest : public QObject {
  private slots:
   void lowerCaseAgreesWithQtForEveryCharacter();
   void editHeightFollowsItsFont();
+  void captionsShowTheTitleAsDerived_data();
+  void captionsShowTheTitleAsDerived();
+  void aLeadingByteOrderMarkIsText();
 };
 
 // Every code point but the surrogates, after a letter: Qt drops a byte
@@ -47,6 +53,36 @@ void WidgetsTest::editHeightFollowsItsFont() {
   larger.setPixelSize(24);
   forms::Widget(form)->setFont(larger);
   QCOMPARE(box->height(), QFontMetrics(larger).height() + 8);
+}
+
+void WidgetsTest::captionsShowTheTitleAsDerived_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("a [*] is not the modified-window mark") << "Next[*]year";
+  QTest::newRow("a doubled [*][*] stays doubled") << "[*][*]";
+  QTest::newRow("[*] alone") << "[*]";
+  QTest::newRow("no mark") << "来年を求めるプログラム";
+}
+
+// What the window system is told, for a form and for the error box.
+void WidgetsTest::captionsShowTheTitleAsDerived() {
+  QFETCH(QString, caption);
+  forms::TForm form;
+  form.Peer().SetCaption(caption.toStdString());
+  QWidget* window = forms::Widget(form);
+  window->winId();
+  QCOMPARE(window->windowHandle()->title(), caption);
+
+  forms::ErrorBox box(caption, QStringLiteral("message"),
+                      QGuiApplication::primaryScreen());
+  box.winId();
+  QCOMPARE(box.windowHandle()->title(), caption);
+}
+
+void WidgetsTest::aLeadingByteOrderMarkIsText() {
+  forms::TForm form;
+  forms::TEdit edit(form);
+  edit.SetText("\uFEFF98");
+  QCOMPARE(edit.Text(), std::string("\uFEFF98"));
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -200,9 +200,27 @@ long=$(printf 'long%.0s' $(seq 40))
 enter_year "$long"
 key Return
 check "a long text is quoted whole" eventually "'$long' $not_a_number" get box.text
+check "and its box stays on the screen" equals "$(get box.on_screen)" 1
 screenshot error_box_long.png
 key Return
 eventually 0 get box.count >/dev/null
+# Far wider and taller than the screen unwrapped: the box wraps and scrolls.
+for text in "$(printf '9%.0s' $(seq 1000))" "$(printf 'word %.0s' $(seq 3000))"; do
+  key Tab
+  eventually EditThisYear get focus >/dev/null
+  set_clipboard "$text"
+  key ctrl+v
+  key Tab Tab
+  eventually ButtonNext get focus >/dev/null
+  key Return
+  check "${#text} characters: the box quotes them whole" \
+    eventually "'$text' $not_a_number" get box.text
+  check "${#text} characters: the whole box is on the screen, with one button" \
+    equals "$(get box.on_screen) $(get box.buttons)" "1 1"
+  screenshot "error_box_${#text}.png"
+  key Return
+  check "${#text} characters: Return closes it" eventually 0 get box.count
+done
 
 echo "== closing"
 key alt+F4

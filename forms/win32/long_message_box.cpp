@@ -1,0 +1,415 @@
+// SPDX-License-Identifier: MIT
+
+#include "forms/win32/long_message_box.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "forms/text_wrapping.h"
+
+namespace forms {
+namespace {
+
+// The share of the monitor's work area the text may take before it wraps
+// and before it scrolls: the rest is room for the icon, the button and the
+// frame.
+constexpr int kWidthShareNumerator = 1;
+constexpr int kWidthShareDenominator = 2;
+constexpr int kHeightShareNumerator = 3;
+constexpr int kHeightShareDenominator = 5;
+
+constexpr int kMargin = 12;
+constexpr int kButtonWidth = 88;
+constexpr int kTextControlId = 100;
+constexpr int kIconControlId = 101;
+
+// Texts past this length never fit the system's box: measuring them would
+// only cost time.
+constexpr std::size_t kLongestFitting = 4096;
+
+HFONT MessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+// The size `text` takes in `font` when wrapped at `width` pixels; wider
+// than `width` where a word cannot be broken.
+SIZE MeasureText(HFONT font, const std::wstring& text, int width, UINT flags) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  RECT area{0, 0, width, 0};
+  DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &area, flags);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return {area.right, area.bottom};
+}
+
+// The box's text: wrapped once, at words where it can and anywhere where a
+// word is wider than the box, and drawn a screenful at a time, so that a
+// text of a million characters shows at once. The system's edit control
+// and DrawText take time that grows with the square of a long word.
+class TextView {
+ public:
+  static constexpr wchar_t kClass[] = L"forms.MessageText";
+
+  TextView(const std::wstring& text, HFONT font) : text_(text), font_(font) {}
+
+  // Wraps the text at `width` pixels; returns the width of the widest line.
+  int Wrap(int width) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font_);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    line_height_ = metrics.tmHeight;
+    WrappedText wrapped =
+        WrapText(std::wstring_view(text_), width,
+                 [this, screen](std::size_t at, std::size_t units) {
+                   return Advance(screen, at, units);
+                 });
+    lines_ = std::move(wrapped.lines);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return wrapped.widest;
+  }
+
+  int Height() const { return static_cast<int>(lines_.size()) * line_height_; }
+  int LineHeight() const { return line_height_; }
+  const std::vector<WrappedLine>& Lines() const { return lines_; }
+  const std::wstring& Text() const { return text_; }
+  HFONT Font() const { return font_; }
+
+ private:
+  // The width of the character at `at`, measured once for each character.
+  int Advance(HDC screen, std::size_t at, std::size_t units) {
+    if (units == 1) {
+      const wchar_t unit = text_[at];
+      auto known = widths_.find(unit);
+      if (known != widths_.end()) return known->second;
+      SIZE size{};
+      GetTextExtentPoint32W(screen, &text_[at], 1, &size);
+      widths_.emplace(unit, size.cx);
+      return size.cx;
+    }
+    SIZE size{};
+    GetTextExtentPoint32W(screen, &text_[at], static_cast<int>(units), &size);
+    return size.cx;
+  }
+
+  const std::wstring& text_;
+  HFONT font_;
+  int line_height_ = 1;
+  std::vector<WrappedLine> lines_;
+  std::unordered_map<wchar_t, int> widths_;
+};
+
+SCROLLINFO ScrollInfo(UINT mask) {
+  SCROLLINFO scroll{};
+  scroll.cbSize = sizeof scroll;
+  scroll.fMask = mask;
+  return scroll;
+}
+
+TextView* ViewOf(HWND window) {
+  return reinterpret_cast<TextView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+int TopLine(HWND window) {
+  SCROLLINFO scroll = ScrollInfo(SIF_POS);
+  if (!GetScrollInfo(window, SB_VERT, &scroll)) return 0;
+  return scroll.nPos;
+}
+
+void ScrollTo(HWND window, int line) {
+  SCROLLINFO scroll = ScrollInfo(SIF_POS);
+  scroll.nPos = line;
+  SetScrollInfo(window, SB_VERT, &scroll, TRUE);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+void Paint(HWND window, const TextView& view) {
+  PAINTSTRUCT paint;
+  HDC device = BeginPaint(window, &paint);
+  HGDIOBJ old = SelectObject(device, view.Font());
+  SetBkMode(device, TRANSPARENT);
+  SetTextColor(device, GetSysColor(COLOR_WINDOWTEXT));
+  RECT client;
+  GetClientRect(window, &client);
+  const int height = view.LineHeight();
+  const auto& lines = view.Lines();
+  for (std::size_t index = static_cast<std::size_t>(TopLine(window));
+       index < lines.size(); ++index) {
+    const int top =
+        static_cast<int>(index - static_cast<std::size_t>(TopLine(window))) *
+        height;
+    if (top >= client.bottom) break;
+    const WrappedLine& line = lines[index];
+    ExtTextOutW(device, 0, top, 0, nullptr, view.Text().c_str() + line.start,
+                static_cast<UINT>(line.length), nullptr);
+  }
+  SelectObject(device, old);
+  EndPaint(window, &paint);
+}
+
+// A window procedure: nothing may unwind through the system that calls it.
+LRESULT CALLBACK TextViewProcedure(HWND window, UINT message, WPARAM wparam,
+                                   LPARAM lparam) noexcept {
+  TextView* view = ViewOf(window);
+  if (!view) return DefWindowProcW(window, message, wparam, lparam);
+  SCROLLINFO scroll = ScrollInfo(SIF_ALL);
+  switch (message) {
+    case WM_PAINT:
+      Paint(window, *view);
+      return 0;
+    case WM_VSCROLL: {
+      GetScrollInfo(window, SB_VERT, &scroll);
+      int line = scroll.nPos;
+      const int page = static_cast<int>(scroll.nPage);
+      switch (LOWORD(wparam)) {
+        case SB_LINEUP:
+          line -= 1;
+          break;
+        case SB_LINEDOWN:
+          line += 1;
+          break;
+        case SB_PAGEUP:
+          line -= page;
+          break;
+        case SB_PAGEDOWN:
+          line += page;
+          break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+          line = scroll.nTrackPos;
+          break;
+        case SB_TOP:
+          line = scroll.nMin;
+          break;
+        case SB_BOTTOM:
+          line = scroll.nMax;
+          break;
+        default:
+          break;
+      }
+      ScrollTo(window,
+               std::clamp(line, scroll.nMin,
+                          std::max(scroll.nMin, scroll.nMax - page + 1)));
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      GetScrollInfo(window, SB_VERT, &scroll);
+      const int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+      const int page = static_cast<int>(scroll.nPage);
+      ScrollTo(window,
+               std::clamp(scroll.nPos - 3 * notches, scroll.nMin,
+                          std::max(scroll.nMin, scroll.nMax - page + 1)));
+      return 0;
+    }
+    default:
+      return DefWindowProcW(window, message, wparam, lparam);
+  }
+}
+
+int MaximumTextWidth(const RECT& work_area) {
+  return (work_area.right - work_area.left) * kWidthShareNumerator /
+         kWidthShareDenominator;
+}
+
+int MaximumTextHeight(const RECT& work_area) {
+  return (work_area.bottom - work_area.top) * kHeightShareNumerator /
+         kHeightShareDenominator;
+}
+
+struct Box {
+  const std::wstring& caption;
+  const std::wstring& message;
+  const RECT& work_area;
+  const std::function<void()>& before_closing;
+  HFONT font = nullptr;
+  TextView* view = nullptr;
+  HWND text_window = nullptr;
+  bool closing = false;
+};
+
+void Place(HWND control, int left, int top, int width, int height) {
+  SetWindowPos(control, nullptr, left, top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND AddControl(HWND box, const wchar_t* window_class, const wchar_t* text,
+                DWORD style, int id, HFONT font) {
+  HWND control = CreateWindowExW(
+      0, window_class, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, box,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      GetModuleHandleW(nullptr), nullptr);
+  if (control) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  return control;
+}
+
+void RegisterTextViewClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = TextViewProcedure;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = TextView::kClass;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  static_cast<void>(registered);
+}
+
+// Lays the box out for its text and centres it on the work area. False when
+// a control could not be made.
+bool Build(HWND window, Box& box) {
+  SetWindowTextW(window, box.caption.c_str());
+  const int icon_size = GetSystemMetrics(SM_CXICON);
+  const int maximum_width = MaximumTextWidth(box.work_area);
+  const int maximum_height = MaximumTextHeight(box.work_area);
+
+  TextView& view = *box.view;
+  int text_width = view.Wrap(maximum_width);
+  const bool scrolls = view.Height() > maximum_height;
+  const int scroll_bar = scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  if (scrolls) text_width = view.Wrap(maximum_width - scroll_bar);
+  const int line = view.LineHeight();
+  const int visible_lines = std::min(static_cast<int>(view.Lines().size()),
+                                     std::max(1, maximum_height / line));
+  const int text_height = visible_lines * line;
+  text_width = std::max(text_width, line) + scroll_bar;
+  const int button_height = line + 2 * GetSystemMetrics(SM_CYEDGE) + 8;
+  const int body_height = std::max(icon_size, text_height);
+
+  RegisterTextViewClass();
+  HWND icon =
+      AddControl(window, L"STATIC", nullptr, SS_ICON, kIconControlId, box.font);
+  box.text_window =
+      AddControl(window, TextView::kClass, nullptr, scrolls ? WS_VSCROLL : 0,
+                 kTextControlId, box.font);
+  HWND ok = AddControl(window, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON,
+                       IDOK, box.font);
+  if (!icon || !box.text_window || !ok) return false;
+  SendMessageW(icon, STM_SETICON,
+               reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_HAND)), 0);
+  // The text is the window's own as well, for whatever reads windows'
+  // texts: assistive technology, and tests.
+  SetWindowTextW(box.text_window, box.message.c_str());
+  SetWindowLongPtrW(box.text_window, GWLP_USERDATA,
+                    reinterpret_cast<LONG_PTR>(box.view));
+  if (scrolls) {
+    SCROLLINFO scroll = ScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
+    scroll.nMax = static_cast<int>(view.Lines().size()) - 1;
+    scroll.nPage = static_cast<UINT>(visible_lines);
+    SetScrollInfo(box.text_window, SB_VERT, &scroll, FALSE);
+  }
+
+  const int client_width = kMargin + icon_size + kMargin + text_width + kMargin;
+  const int client_height =
+      kMargin + body_height + kMargin + button_height + kMargin;
+  Place(icon, kMargin, kMargin, icon_size, icon_size);
+  Place(box.text_window, kMargin + icon_size + kMargin, kMargin, text_width,
+        text_height);
+  Place(ok, (client_width - kButtonWidth) / 2, kMargin + body_height + kMargin,
+        kButtonWidth, button_height);
+
+  RECT outer{0, 0, client_width, client_height};
+  AdjustWindowRectEx(
+      &outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+      static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  const RECT& area = box.work_area;
+  const int left = std::max(area.left, (area.left + area.right - width) / 2);
+  const int top = std::max(area.top, (area.top + area.bottom - height) / 2);
+  SetWindowPos(window, nullptr, left, top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetFocus(ok);
+  return true;
+}
+
+void Close(HWND window, Box& box) {
+  if (box.closing) return;
+  box.closing = true;
+  box.before_closing();
+  EndDialog(window, IDOK);
+}
+
+// A dialog procedure: nothing may unwind through the system that calls it.
+INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wparam,
+                           LPARAM lparam) noexcept {
+  Box* box = reinterpret_cast<Box*>(GetWindowLongPtrW(window, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      box = reinterpret_cast<Box*>(lparam);
+      SetWindowLongPtrW(window, DWLP_USER, lparam);
+      if (!Build(window, *box)) Close(window, *box);
+      // The focus is set: the dialog manager leaves it.
+      return FALSE;
+    case WM_COMMAND:
+      // OK, Return, and Escape or the close box (which send IDCANCEL).
+      if (box && (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL)) {
+        Close(window, *box);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_MOUSEWHEEL:
+      // The wheel turned over the button, which has the focus, scrolls the
+      // text.
+      if (box && box->text_window) {
+        SendMessageW(box->text_window, message, wparam, lparam);
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+// An empty template: the controls are made as the box is laid out. The
+// font is the controls' own, so the template names none.
+struct alignas(4) Template {
+  DLGTEMPLATE header;
+  std::array<WORD, 3> menu_class_title;
+};
+
+}  // namespace
+
+bool FitsSystemMessageBox(const std::wstring& message, const RECT& work_area) {
+  if (message.size() > kLongestFitting) return false;
+  HFONT font = MessageFont();
+  const int maximum_width = MaximumTextWidth(work_area);
+  const SIZE text =
+      MeasureText(font, message, maximum_width,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  DeleteObject(font);
+  return text.cx <= maximum_width && text.cy <= MaximumTextHeight(work_area);
+}
+
+void ShowLongMessageBox(HWND owner, const std::wstring& caption,
+                        const std::wstring& message, const RECT& work_area,
+                        const std::function<void()>& before_closing) {
+  Box box{caption, message, work_area, before_closing};
+  box.font = MessageFont();
+  TextView view(message, box.font);
+  box.view = &view;
+  Template dialog{};
+  dialog.header.style =
+      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
+  dialog.header.dwExtendedStyle = WS_EX_DLGMODALFRAME;
+  if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner,
+                              Procedure,
+                              reinterpret_cast<LPARAM>(&box)) == -1) {
+    before_closing();
+  }
+  DeleteObject(box.font);
+}
+
+}  // namespace forms
