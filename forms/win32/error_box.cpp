@@ -102,6 +102,22 @@ void ShowSystemBox(HWND owner, const std::wstring& caption,
   system_box_owner = nullptr;
 }
 
+// Under a window manager that hands the keyboard back through the program
+// itself (the take-focus protocol), the keyboard returns only once the
+// program reads its window-system events. Reads them for a moment without
+// taking a message, so that keys typed as the box goes arrive, in order.
+void LetKeyboardReturn() {
+  const ULONGLONG end = GetTickCount64() + 100;
+  MSG message;
+  while (GetTickCount64() < end) {
+    if (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) {
+      return;
+    }
+    MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+  }
+}
+
 }  // namespace
 
 void ShowErrorBox(std::string_view caption, std::string_view message) {
@@ -125,6 +141,7 @@ void ShowErrorBox(std::string_view caption, std::string_view message) {
                        [&blocked] { blocked.GiveBack(); });
   }
   blocked.GiveBack();
+  LetKeyboardReturn();
 }
 
 }  // namespace forms::widgetset

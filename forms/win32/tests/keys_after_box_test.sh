@@ -17,8 +17,6 @@ program_pid=
 trap 'kill $program_pid 2>/dev/null' EXIT
 
 rounds=20
-word=typing
-words=$(echo "$word" | sed 's/./& /g')
 wine_start "$program"
 program_pid=$started_pid
 for _ in $(seq 300); do
@@ -55,16 +53,16 @@ for row in "${cases[@]}"; do
   arrived=0
   for round in $(seq "$rounds"); do
     xdotool key Return
-    eventually 1 get box.count >/dev/null
-    # Dismiss, move to the lower box (which selects it) and type a word
-    # there, as fast as a quick typist: the keys span the moment the box
-    # goes.
-    xdotool key --delay 15 Return shift+Tab $words
-    if eventually "$word" get EditNextYear.text >/dev/null; then
-      arrived=$((arrived + 1))
-    fi
+    eventually 1 get box.count >/dev/null || break
+    # Dismiss, move to the lower box (which selects it) and type a word of
+    # this round's own there, faster than anyone types: the keys span the
+    # moment the box goes. The first round lost ends the rounds.
+    word="round$round"
+    xdotool key --delay 40 Return shift+Tab $(echo "$word" | sed 's/./& /g')
+    eventually "$word" get EditNextYear.text || break
+    arrived=$((arrived + 1))
     xdotool key --delay 30 Tab
-    eventually ButtonNext get focus >/dev/null
+    eventually ButtonNext get focus >/dev/null || break
   done
   check "$rule: the keys typed as it closes arrive, every round" \
     equals "$arrived of $rounds" "$rounds of $rounds"
