@@ -33,7 +33,7 @@ observe() {
 }
 
 # The button as drawn before it ever had the focus, for telling its default
-# frame: the window has just given the upper box the focus.
+# frame: taken once the window, shown, has given the upper box the focus.
 keeps_plain_button() {
   /usr/bin/python3 "$here/atspi_state.py" --keep-plain-button "$description" \
     "$work/plain_button" 2>/dev/null
