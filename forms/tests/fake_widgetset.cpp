@@ -30,6 +30,15 @@ class FakeControl : public Peer, public FakeControlBase {
   bool CanFocus() const override { return state.can_focus; }
 };
 
+// Scrolls the box as little as brings its caret into view.
+void ShowCaret(ControlState& state) {
+  const std::size_t caret = state.selection_end;
+  if (caret < state.first_shown) state.first_shown = caret;
+  if (caret > state.first_shown + kShownBytes) {
+    state.first_shown = caret - kShownBytes;
+  }
+}
+
 FakeControlBase& Base(const ControlPeer& control) {
   return const_cast<FakeControlBase&>(
       dynamic_cast<const FakeControlBase&>(control));
@@ -75,11 +84,13 @@ class FakeEdit : public FakeControl<EditPeer> {
   void SetText(std::string_view text) override {
     state.text = text;
     state.selection_start = state.selection_end = 0;
+    ShowCaret(state);
     ++state.replacements;
   }
   void SelectAll() override {
     state.selection_start = 0;
     state.selection_end = state.text.size();
+    ShowCaret(state);
   }
 };
 
@@ -124,9 +135,13 @@ void PressKey(TForm& form, const KeyPress& key, std::string_view name) {
   if (!edit) return;
   ControlState& state = edit->state;
   const bool moves = key.key == Key::Left || key.key == Key::Right ||
-                     key.key == Key::Up || key.key == Key::Down ||
-                     name == "Home" || name == "End";
+                     key.key == Key::Up || key.key == Key::Down;
   if (moves) state.selection_start = state.selection_end;
+  if (name == "Home" || name == "End") {
+    state.selection_start = state.selection_end =
+        name == "Home" ? 0 : state.text.size();
+    ShowCaret(state);
+  }
   if (name == "BackSpace") {
     if (state.selection_start == state.selection_end &&
         state.selection_end > 0) {
@@ -145,6 +160,7 @@ void Type(TForm& form, std::string_view text) {
   const std::size_t end = std::max(state.selection_start, state.selection_end);
   state.text.replace(start, end - start, text);
   state.selection_start = state.selection_end = start + text.size();
+  ShowCaret(state);
 }
 
 void Click(TForm& form, const TControl& control) {
@@ -159,6 +175,7 @@ void Click(TForm& form, const TControl& control) {
   peer.Focus(control.Peer());
   ControlState& state = StateOf(control.Peer());
   state.selection_start = state.selection_end = state.text.size();
+  ShowCaret(state);
 }
 
 void PressMouse(TForm& form, const TControl& control, MouseButton button) {

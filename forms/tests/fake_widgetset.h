@@ -34,6 +34,10 @@ struct ControlState {
   // equal, the caret at `selection_end`.
   std::size_t selection_start = 0;
   std::size_t selection_end = 0;
+  // The first byte an edit box shows. It shows kShownBytes bytes of its
+  // text and, as a toolkit's box does, scrolls only as far as keeps the
+  // caret in view.
+  std::size_t first_shown = 0;
   bool default_frame = false;
 };
 
@@ -48,6 +52,9 @@ struct FormState {
   ControlPeer* focused = nullptr;
   std::optional<int> shown_with;
 };
+
+// How much of its text a fake edit box shows at once.
+inline constexpr std::size_t kShownBytes = 24;
 
 // What the next form's font measures, in pixels, and what every form's font
 // measures after a change of resolution.
@@ -73,9 +80,10 @@ ControlState& StateOf(const ControlPeer& control);
 
 // Input as the user gives it, delivered as a toolkit delivers it.
 // A key pressed in `form`, `name` as xdotool names it: the layer first; a
-// key it leaves to the toolkit goes to the focused box, where an arrow,
-// Home or End collapses the selection and BackSpace deletes it (or the
-// character before the caret).
+// key it leaves to the toolkit goes to the focused box, where an arrow
+// collapses the selection, Home and End move the caret to the start and the
+// end, and BackSpace deletes the selection (or the character before the
+// caret).
 void PressKey(TForm& form, const KeyPress& key, std::string_view name = {});
 // Text typed into the focused edit box, replacing its selection.
 void Type(TForm& form, std::string_view text);

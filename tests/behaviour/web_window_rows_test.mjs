@@ -16,7 +16,7 @@ import {
 const keys = {
   Return: "Enter", KP_Enter: "NumpadEnter", space: "Space", BackSpace:
   "Backspace", Left: "ArrowLeft", Right: "ArrowRight", Up: "ArrowUp", Down:
-  "ArrowDown", Tab: "Tab", Escape: "Escape", F1: "F1",
+  "ArrowDown", Home: "Home", End: "End", Tab: "Tab", Escape: "Escape", F1: "F1",
 };
 const modifiers = {shift: "Shift", ctrl: "Control", alt: "Alt"};
 const mouseButtons = {click: "left", rightclick: "right", middleclick: "middle"};
@@ -26,9 +26,13 @@ function readRows(path) {
   readFileSync(path, "utf8").split("\n").forEach((line, index) => {
     if (!line.trim() || line.startsWith("#")) return;
     const fields = line.split("|").map((field) => field.trim());
-    assert.equal(fields.length, 7, `${path}:${index + 1}: seven columns`);
-    const [rule, input, focus, selection, upper, lower, box] = fields;
-    rows.push({line: index + 1, rule, input, focus, selection, upper, lower, box});
+    assert.equal(fields.length, 10, `${path}:${index + 1}: ten columns`);
+    const [rule, input, focus, selection, frame, upper, lower, lowerCaret, lowerView, box] =
+      fields;
+    rows.push({
+      line: index + 1, rule, input, focus, selection, frame, upper, lower, lowerCaret,
+      lowerView, box,
+    });
   });
   return rows;
 }
@@ -80,8 +84,15 @@ for (const row of readRows(new URL("window_rows.txt", import.meta.url))) {
     if (row.selection !== "-") {
       assert.equal(state.selection, row.selection, `selection ${where}`);
     }
+    if (row.frame !== "-") assert.equal(state.frame, row.frame, `frame ${where}`);
     if (row.upper !== "-") assert.equal(state.upper, expected(row.upper), where);
     if (row.lower !== "-") assert.equal(state.lower, expected(row.lower), where);
+    if (row.lowerCaret !== "-") {
+      assert.equal(String(state.lowerCaret), row.lowerCaret, `lower caret ${where}`);
+    }
+    if (row.lowerView !== "-") {
+      assert.equal(state.lowerView, row.lowerView, `lower view ${where}`);
+    }
     if (row.box !== "-") {
       assert.equal(state.box, row.box === "none" ? null : row.box, `box ${where}`);
       if (state.box !== null) assert.ok(state.boxFocus, "the box has the focus");

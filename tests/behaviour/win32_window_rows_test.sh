@@ -47,8 +47,12 @@ observe() {
   fi
   echo "$focus"
   echo "$selection"
+  if [[ ${value[ButtonNext.default]-} == 1 ]]; then echo framed; else echo plain; fi
   echo "${value[EditThisYear.text]:-(empty)}"
   echo "${value[EditNextYear.text]:-(empty)}"
+  # The selection's end: the caret, where nothing is selected.
+  echo "${value[EditNextYear.selection]#*,}"
+  if ((${value[EditNextYear.first_shown]:-0} == 0)); then echo start; else echo later; fi
   if [[ ${value[box.count]:-0} != 0 ]]; then echo "${value[box.text]}"; else echo none; fi
 }
 

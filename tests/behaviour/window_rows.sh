@@ -8,8 +8,11 @@
 #                        2 middle, 3 right) at X,Y on the client area
 #   observe              prints, one a line: the focused control's name,
 #                        the focused box's selection (all, none or part),
-#                        the upper and the lower box's texts ((empty) for
-#                        none), and the error box's message or none
+#                        the button as drawn (framed or plain), the upper
+#                        and the lower box's texts ((empty) for none), the
+#                        lower box's caret (in characters), whether it
+#                        shows its text from the start (start or later),
+#                        and the error box's message or none
 # then call run_rows.
 
 rows_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,8 +34,8 @@ control_centre() {
     for p in (c['properties'] for c in d['components'] if c['name'] == '$1'))"
 }
 
-# observe_as_expected FOCUS SELECTION UPPER LOWER BOX: observe's lines, with
-# a dash where the expectation is one.
+# observe_as_expected EXPECTED...: observe's lines, with a dash where the
+# expectation is one.
 observe_as_expected() {
   local observed expected index=0
   mapfile -t observed < <(observe)
@@ -47,7 +50,7 @@ observe_as_expected() {
 back_in_the_window() {
   local observed
   mapfile -t observed < <(observe)
-  [[ ${observed[4]-} == none && " $control_names " == *" ${observed[0]-} "* ]] &&
+  [[ ${observed[7]-} == none && " $control_names " == *" ${observed[0]-} "* ]] &&
     echo back
 }
 
@@ -80,22 +83,18 @@ do_token() {
 }
 
 run_rows() {
-  local line rule input focus selection upper lower box token
+  local line rule input expected token
   while IFS= read -r line; do
     [[ -z $line || $line == \#* ]] && continue
-    IFS='|' read -r rule input focus selection upper lower box <<<"$line"
+    IFS='|' read -r rule input _ <<<"$line"
     set -f
     for token in $input; do do_token "$token"; done
     set +f
-    # Each field without the blanks around it.
-    read -r focus <<<"$focus"
-    read -r selection <<<"$selection"
-    read -r upper <<<"$upper"
-    read -r lower <<<"$lower"
-    box=$(sed -e 's/^ *//' -e 's/ *$//' <<<"$box")
+    # The expected columns, each without the blanks around it.
+    mapfile -t expected < <(cut -d'|' -f3- <<<"$line" | tr '|' '\n' |
+      sed -e 's/^ *//' -e 's/ *$//')
     rule=$(sed -e 's/ *$//' <<<"$rule")
-    check "$rule" settles \
-      "$(printf '%s\n' "$focus" "$selection" "$upper" "$lower" "$box")" \
-      observe_as_expected "$focus" "$selection" "$upper" "$lower" "$box"
+    check "$rule" settles "$(printf '%s\n' "${expected[@]}")" \
+      observe_as_expected "${expected[@]}"
   done <"$rows_folder/window_rows.txt"
 }

@@ -24,8 +24,11 @@ namespace fake = forms::fake;
 
 struct Row {
   int line = 0;
-  std::string rule, input, focus, selection, upper, lower, box;
+  std::string rule, input, focus, selection, frame, upper, lower, lower_caret,
+      lower_view, box;
 };
+
+constexpr std::size_t kColumns = 10;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -46,10 +49,11 @@ std::vector<Row> ReadRows(const std::string& path) {
       fields.push_back(Trimmed(line.substr(start, bar - start)));
     }
     fields.push_back(Trimmed(line.substr(start)));
-    EXPECT_EQ(fields.size(), 7u) << path << ":" << number;
-    fields.resize(7);
+    EXPECT_EQ(fields.size(), kColumns) << path << ":" << number;
+    fields.resize(kColumns);
     rows.push_back({number, fields[0], fields[1], fields[2], fields[3],
-                    fields[4], fields[5], fields[6]});
+                    fields[4], fields[5], fields[6], fields[7], fields[8],
+                    fields[9]});
   }
   return rows;
 }
@@ -134,6 +138,28 @@ class WindowRows : public testing::Test {
     return "part";
   }
 
+  std::string Frame() const {
+    return fake::StateOf(form_->ButtonNext->Peer()).default_frame ? "framed"
+                                                                  : "plain";
+  }
+
+  // The lower box's caret, in characters: the fake counts in bytes of
+  // UTF-8, of which only the first of each character is not 10xxxxxx.
+  std::string LowerCaret() const {
+    const fake::ControlState& state =
+        fake::StateOf(form_->EditNextYear->Peer());
+    const std::string before = state.text.substr(0, state.selection_end);
+    return std::to_string(
+        std::count_if(before.begin(), before.end(),
+                      [](char byte) { return (byte & 0xC0) != 0x80; }));
+  }
+
+  std::string LowerView() const {
+    return fake::StateOf(form_->EditNextYear->Peer()).first_shown == 0
+               ? "start"
+               : "later";
+  }
+
   static std::string Shown(const std::string& text) {
     return text.empty() ? "(empty)" : text;
   }
@@ -164,8 +190,11 @@ TEST_F(WindowRows, EveryRowHolds) {
     };
     expect(row.focus, Focus(), "focus");
     if (row.selection != "-") expect(row.selection, Selection(), "selection");
+    expect(row.frame, Frame(), "frame");
     expect(row.upper, Shown(form_->EditThisYear->Text()), "upper box");
     expect(row.lower, Shown(form_->EditNextYear->Text()), "lower box");
+    expect(row.lower_caret, LowerCaret(), "lower caret");
+    expect(row.lower_view, LowerView(), "lower view");
     expect(row.box, Box(), "error box");
   }
 }

@@ -369,6 +369,17 @@ std::pair<WORD, WORD> EditSelection(HWND control) {
   return {LOWORD(result), HIWORD(result)};
 }
 
+// The first character a single-line edit box shows: more than 0 once it is
+// scrolled past the start of its text.
+DWORD_PTR EditFirstShown(HWND control) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(control, EM_GETFIRSTVISIBLELINE, 0, 0,
+                           SMTO_ABORTIFHUNG, 5000, &result)) {
+    Fail(L"the control does not answer");
+  }
+  return result;
+}
+
 int Selection(const Arguments& arguments) {
   const auto [start, end] =
       EditSelection(FindControl(FindWindowNamed(arguments[0]), arguments[1]));
@@ -533,6 +544,8 @@ Values WindowValues(HWND window) {
       const auto [start, end] = EditSelection(control);
       values.emplace_back(name + L".selection",
                           std::to_wstring(start) + L"," + std::to_wstring(end));
+      values.emplace_back(name + L".first_shown",
+                          std::to_wstring(EditFirstShown(control)));
     } else if (SameName(control_class, L"Button")) {
       const LONG_PTR button = GetWindowLongPtrW(control, GWL_STYLE);
       values.emplace_back(name + L".default",
@@ -829,8 +842,9 @@ const Command kCommands[] = {
      L"iconic, client (WxH), scroll_bars (none, horizontal, vertical or "
      L"both); for each control, named by the forms layer's name or as "
      L"CLASS#N, NAME.text, NAME.bounds (LEFT,TOP,WIDTH,HEIGHT "
-     L"on the client area), NAME.enabled, NAME.selection (START,END) of an "
-     L"edit box and NAME.default of a button; box.count, the message boxes "
+     L"on the client area), NAME.enabled, NAME.selection (START,END) and "
+     L"NAME.first_shown (the first character shown) of an edit box and "
+     L"NAME.default of a button; box.count, the message boxes "
      L"its process shows, and of the last box.caption, box.text, box.icon "
      L"(0 or 1), box.owner (the owner's caption), box.owner_class, "
      L"box.on_screen (0 or 1: the whole box within its monitor) and "

@@ -106,11 +106,15 @@ export async function screenshot(page, name) {
   return path;
 }
 
-// What the window and its error box show.
+// What the window and its error box show. The button is framed when its
+// border, as drawn, is wider than a plain button's single pixel; the lower
+// box's caret is the end of its selection that moves.
 export function windowState(page) {
   return page.evaluate(() => {
     const box = document.querySelector("dialog[open]");
     const focused = document.activeElement;
+    const button = document.getElementById("ButtonNext");
+    const lower = document.getElementById("EditNextYear");
     const selection = focused instanceof HTMLInputElement
       ? (focused.value.length > 0 && focused.selectionStart === 0 &&
          focused.selectionEnd === focused.value.length ? "all" : "none")
@@ -118,8 +122,12 @@ export function windowState(page) {
     return {
       focus: focused?.id ?? "",
       selection,
+      frame: parseFloat(getComputedStyle(button).borderTopWidth) > 1 ? "framed" : "plain",
       upper: document.getElementById("EditThisYear").value,
-      lower: document.getElementById("EditNextYear").value,
+      lower: lower.value,
+      lowerCaret: lower.selectionDirection === "backward"
+        ? lower.selectionStart : lower.selectionEnd,
+      lowerView: lower.scrollLeft > 0 ? "later" : "start",
       box: box ? box.querySelector("[id$=message]").textContent : null,
       boxFocus: box ? box.contains(focused) : false,
     };
