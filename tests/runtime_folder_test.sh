@@ -65,14 +65,18 @@ for row in "${cases[@]}"; do
   [[ $runtime != - ]] && runtime_setting=(XDG_RUNTIME_DIR="$runtime")
   given_before=$(state "$runtime")
   program_display=$DISPLAY
+  leak_checking=()
   if [[ $ending == lose_display ]]; then
+    # The process then ends from inside the event loop and leaves its
+    # windows to the operating system, so leak checking is off.
+    leak_checking=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
     Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp \
       3>"$work/display" 2>"$work/xvfb.log" &
     server_pid=$!
     program_display=:$(wait_for_display "$work/display" "$work/xvfb.log")
   fi
-  env "${runtime_setting[@]}" DISPLAY="$program_display" TMPDIR="$work/tmp" \
-    "$program" 2>"$work/stderr" &
+  env "${runtime_setting[@]}" "${leak_checking[@]}" DISPLAY="$program_display" \
+    TMPDIR="$work/tmp" "$program" 2>"$work/stderr" &
   program_pid=$!
   window=$(DISPLAY=$program_display wait_for_window "$caption")
   check "$rule: the window appears" test -n "$window"
