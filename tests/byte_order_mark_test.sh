@@ -1,33 +1,71 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 
-# A text that starts with U+FEFF, pasted from an owner that offers it as
-# UTF-8 by name, reaches the upper box whole: 98 after it is not a year,
-# and the lower box stays empty. Run it inside x11_session.sh.
+# A text that starts with U+FEFF reaches the upper box whole, however it
+# comes: pasted from an owner that offers it as UTF-8 by name or as
+# UTF8_STRING (as most X programs do), by the keys, the box's menu or the
+# middle button, or typed. 98 after it is not a year: the error box comes
+# up. Run it inside x11_session.sh.
 #
 # Usage: byte_order_mark_test.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/window_checks.sh"
 
+work=$(mktemp -d)
 program_pid=
-trap 'kill "$program_pid" 2>/dev/null' EXIT
+trap 'kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+# A key of its own for U+FEFF, as a keyboard layout may have one. Without
+# it, xdotool maps a spare key to it only for as long as it presses it,
+# and Qt may read the keyboard's map after that.
+add_byte_order_mark_key() {
+  xkbcomp -xkb "$DISPLAY" "$work/keymap.xkb" 2>/dev/null &&
+    sed -i 's/key <I250> *{[^}]*}/key <I250> { [ 0x100feff ] }/' "$work/keymap.xkb" &&
+    xkbcomp "$work/keymap.xkb" "$DISPLAY" 2>/dev/null &&
+    xkbcomp -xkb "$DISPLAY" - 2>/dev/null | grep -q 'key <I250> *{ *\[ *UFEFF *\]'
+}
+precondition "a key types U+FEFF" add_byte_order_mark_key
+
 "$1" &
 program_pid=$!
 window=$(wait_for_window "$caption")
 check "the window appears" test -n "$window"
 xdotool windowactivate --sync "$window" 2>/dev/null
 
-printf '\xef\xbb\xbf98' |
-  xclip -selection clipboard -t 'text/plain;charset=utf-8' -i
-xdotool key ctrl+v
-copy_focused_box
-check "the pasted text is in the upper box whole" \
-  eventually "ef bb bf 39 38" bash -c "xclip -selection clipboard -o 2>/dev/null | od -An -tx1 | tr -s ' ' | sed 's/^ //'"
-xdotool key Tab Tab Return
-box=
-wait_until 10 window_of "$program_pid" "$window" &&
-  box=$(window_of "$program_pid" "$window")
-check "it is not a year: the error box comes up" test -n "$box"
+# Where the upper box is in the window, and how the window manager's frame
+# keeps it from being anywhere else.
+upper_box=(26 26)
+text=$'\xef\xbb\xbf98'
+
+# offer SELECTION TARGET: puts the text on SELECTION as TARGET alone.
+offer() { printf '%s' "$text" | xclip -selection "$1" -t "$2" -i; }
+
+# The rule; how the text comes into the empty upper box.
+cases=(
+  "pasted by the keys, offered as UTF-8 by name|offer clipboard 'text/plain;charset=utf-8'; xdotool key ctrl+v"
+  "pasted by the keys, offered as UTF8_STRING|offer clipboard UTF8_STRING; xdotool key ctrl+v"
+  "pasted by Shift+Insert, offered as UTF8_STRING|offer clipboard UTF8_STRING; xdotool key shift+Insert"
+  "pasted from the box's menu|offer clipboard UTF8_STRING; xdotool click 3; sleep 0.5; xdotool key p"
+  "pasted from the selection by the middle button|offer primary UTF8_STRING; xdotool click 2"
+  "typed|xdotool type \"\$text\""
+)
+for row in "${cases[@]}"; do
+  rule=${row%%|*}
+  bring=${row#*|}
+  xdotool mousemove --window "$window" "${upper_box[@]}" click 1
+  xdotool key ctrl+a BackSpace
+  eval "$bring"
+  copy_focused_box
+  check "$rule: the text is in the upper box whole" \
+    eventually "ef bb bf 39 38" bash -c "xclip -selection clipboard -o 2>/dev/null | od -An -tx1 | tr -s ' ' | sed 's/^ //'"
+  xdotool key Tab Tab Return
+  box=
+  wait_until 10 window_of "$program_pid" "$window" &&
+    box=$(window_of "$program_pid" "$window")
+  check "$rule: it is not a year: the error box comes up" test -n "$box"
+  xdotool key Return
+  wait_until 5 bash -c "! xdotool search --onlyvisible --pid $program_pid 2>/dev/null | grep -vx $window"
+done
 
 finish_checks

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Started with no display, as in a plain SSH session, or with one that is
-# named but does not answer, the program says so in one plain line naming
-# it and ends with status 1; a platform asked for by name is still used.
+# named but does not answer, or with a platform of the toolkit's that does
+# not start, the program says so in one plain line naming it and ends with
+# status 1, not by a signal; a platform asked for by name is still used.
 #
 # Usage: no_display_test.sh PROGRAM
 set -uo pipefail
@@ -14,6 +15,8 @@ work=$(mktemp -d)
 program_pid=
 trap 'kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
+# A display device that is not there, for the platforms that draw on one.
+printf '{"device": "%s"}\n' "$work/no-device" >"$work/kms.json"
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET
   XDG_RUNTIME_DIR="$work/runtime")
 
@@ -27,6 +30,9 @@ cases=(
   "a Wayland socket that is absent|WAYLAND_DISPLAY=wayland-77|$name: cannot open the window on the Wayland display \"wayland-77\" (WAYLAND_DISPLAY) or on an X display (DISPLAY is not set)."
   "both named, neither there|DISPLAY=:229 WAYLAND_DISPLAY=$work/no-socket|$name: cannot open the window on the Wayland display \"$work/no-socket\" (WAYLAND_DISPLAY) or on the X display \":229\" (DISPLAY)."
   "Wayland asked for by name, absent|QT_QPA_PLATFORM=wayland DISPLAY=:229|$name: cannot open the window on a Wayland display (WAYLAND_DISPLAY is not set)."
+  "a platform that does not exist|QT_QPA_PLATFORM=bogus|$name: cannot open the window on the platform \"bogus\" (QT_QPA_PLATFORM)."
+  "a platform whose device is absent|QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_KMS_CONFIG=$work/kms.json|$name: cannot open the window on the platform \"eglfs\" (QT_QPA_PLATFORM)."
+  "a platform that starts with no screen|QT_QPA_PLATFORM=linuxfb:fb=$work/no-device|$name: cannot open the window on the platform \"linuxfb:fb=$work/no-device\" (QT_QPA_PLATFORM)."
   "a control character in the name is not printed|DISPLAY=$(printf ':229\033[2J')|$name: cannot open the window on the X display \":229?[2J\" (DISPLAY)."
 )
 for row in "${cases[@]}"; do

@@ -1,47 +1,97 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 
-# Started without XDG_RUNTIME_DIR, the program writes nothing: the runtime
-# folder it gives the toolkit is gone when it ends, however it ends. The
-# toolkit's own fallback folder would go under TMPDIR, which is private
-# here. Run it inside x11_session.sh.
+# Started without a runtime folder it can use (XDG_RUNTIME_DIR unset, or
+# naming a folder that is missing, open to others, another user's, or a
+# file), the program writes nothing: the runtime folder it gives the toolkit
+# is gone when it ends, however it ends, and what XDG_RUNTIME_DIR named is
+# as it was. The toolkit's own fallback folder would go under TMPDIR, which
+# is private here. Run it inside x11_session.sh.
 #
 # Usage: runtime_folder_test.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../scripts/x_display.sh"
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/window_checks.sh"
 
 program=$1
-caption="来年を求めるプログラム"
 work=$(mktemp -d)
 program_pid=
-trap 'kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
+server_pid=
+trap 'kill "$program_pid" "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/tmp"
+mkdir -m 755 "$work/open"
+touch "$work/file"
+if [[ $EUID -eq 0 ]]; then
+  mkdir -m 700 "$work/other"
+  chown 65534 "$work/other"
+fi
 
 # What is in the private temporary folder, one path a line.
 left() { find "$work/tmp" -mindepth 1 | sort; }
 
-# The rule; how the running program is ended.
+# What a path is, with its mode, owner and contents; "absent" when there is
+# nothing there.
+state() {
+  [[ -e $1 ]] || { echo absent; return; }
+  stat -c '%F %a %u' "$1"
+  [[ -d $1 ]] && find "$1" -mindepth 1 | sort
+}
+
+# The ways the running program is ended. The display is lost by ending the
+# program's own X server, which lose_display starts it on.
+close() { xdotool windowactivate --sync "$window" key alt+F4; }
+terminate() { kill -TERM "$program_pid"; }
+lose_display() { kill "$server_pid"; }
+
+# The rule; XDG_RUNTIME_DIR ("-" for unset); the ending; the exit status.
 cases=(
-  "closed by its window|xdotool windowactivate --sync \$window key alt+F4"
-  "ended by SIGTERM|kill -TERM \$program_pid"
+  "unset, closed by its window|-|close|0"
+  "unset, ended by SIGTERM|-|terminate|0"
+  "unset, its display lost|-|lose_display|1"
+  "a folder that does not exist|$work/missing|terminate|0"
+  "a folder open to others|$work/open|close|0"
+  "a file|$work/file|terminate|0"
+  "a folder that does not exist, its display lost|$work/missing|lose_display|1"
 )
+if [[ $EUID -eq 0 ]]; then
+  cases+=("another user's folder|$work/other|terminate|0")
+else
+  echo "skipped: another user's folder, which only root can make here"
+fi
 for row in "${cases[@]}"; do
-  rule=${row%%|*}
-  ending=${row#*|}
-  env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$program" 2>"$work/stderr" &
+  IFS='|' read -r rule runtime ending expected_status <<<"$row"
+  runtime_setting=(-u XDG_RUNTIME_DIR)
+  [[ $runtime != - ]] && runtime_setting=(XDG_RUNTIME_DIR="$runtime")
+  given_before=$(state "$runtime")
+  program_display=$DISPLAY
+  leak_checking=()
+  if [[ $ending == lose_display ]]; then
+    # The process then ends from inside the event loop and leaves its
+    # windows to the operating system, so leak checking is off.
+    leak_checking=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp \
+      3>"$work/display" 2>"$work/xvfb.log" &
+    server_pid=$!
+    program_display=:$(wait_for_display "$work/display" "$work/xvfb.log")
+  fi
+  env "${runtime_setting[@]}" "${leak_checking[@]}" DISPLAY="$program_display" \
+    TMPDIR="$work/tmp" "$program" 2>"$work/stderr" &
   program_pid=$!
-  window=$(wait_for_window "$caption")
+  window=$(DISPLAY=$program_display wait_for_window "$caption")
   check "$rule: the window appears" test -n "$window"
   check "$rule: while it runs, its folder is private" \
     equals "$(find "$work/tmp" -mindepth 1 -maxdepth 1 -perm 700 | wc -l)" 1
-  eval "$ending"
-  status=0
-  wait "$program_pid" || status=$?
+  "$ending"
+  check "$rule: the program ends with $expected_status" \
+    exits_with "$expected_status" "$program_pid"
   program_pid=
-  check "$rule: the program ends with 0" equals "$status" 0
+  server_pid=
   check "$rule: nothing is left in the temporary folder" equals "$(left)" ""
-  check "$rule: and the toolkit did not complain" equals "$(cat "$work/stderr")" ""
+  check "$rule: what XDG_RUNTIME_DIR named is as it was" \
+    equals "$(state "$runtime")" "$given_before"
+  check "$rule: and the toolkit did not complain of it" \
+    equals "$(grep -v 'X11 connection broke' "$work/stderr")" ""
 done
 
 finish_checks

@@ -17,7 +17,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "forms/platform.h"
 #include "forms/platform/posix/runtime_folder.h"
@@ -92,6 +94,58 @@ void EndEventLoopOnTerminationSignals() {
                    });
 }
 
+// Ends the program, before it has a window, with `problem` as one line on
+// stderr and status 1. Qt may be half started, so none of it is touched.
+[[noreturn]] void EndWithoutWindow(const std::string& problem) {
+  const std::string name =
+      std::filesystem::path(platform::ExecutablePath()).filename().string();
+  std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+  RemoveRuntimeFolder();
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+// Where the platform it is to start cannot open a window, Qt ends the
+// process through qFatal: advice to reinstall the program, an abort and a
+// core file. While Qt starts, a fatal message ends the program with one
+// plain line instead, and the other messages are held, to be shown once Qt
+// has started; a failure's line says all there is to say.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+std::mutex held_messages_lock;
+std::vector<HeldMessage> held_messages;
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context,
+                      const QString& text) {
+  if (type == QtFatalMsg) EndWithoutWindow(UnstartedPlatform());
+  const std::lock_guard<std::mutex> lock(held_messages_lock);
+  held_messages.push_back(
+      {type, context.category ? context.category : "", text});
+}
+
+// A platform that starts without a screen, as the Linux frame buffer does
+// without a device, ends the program as the first window is made.
+void StartQt() {
+  const QtMessageHandler shown = qInstallMessageHandler(HoldStartMessage);
+  toolkit_program = platform::ExecutablePath();
+  toolkit_argv[0] = toolkit_program.data();
+  toolkit = new QApplication(toolkit_argc, toolkit_argv);
+  if (QGuiApplication::screens().isEmpty()) {
+    EndWithoutWindow(UnstartedPlatform());
+  }
+  qInstallMessageHandler(shown);
+  const std::lock_guard<std::mutex> lock(held_messages_lock);
+  for (const HeldMessage& message : held_messages) {
+    const QMessageLogContext context(nullptr, 0, nullptr,
+                                     message.category.c_str());
+    shown(message.type, context, message.text);
+  }
+  held_messages.clear();
+}
+
 }  // namespace
 
 // Qt ends the program at the end of the session by itself, through the
@@ -99,16 +153,11 @@ void EndEventLoopOnTerminationSignals() {
 void StartToolkit(ApplicationOwner&) {
   if (!QCoreApplication::instance()) {
     if (const std::optional<std::string> problem = UnusableDisplay()) {
-      const std::string name =
-          std::filesystem::path(platform::ExecutablePath()).filename().string();
-      std::fprintf(stderr, "%s: %s\n", name.c_str(), problem->c_str());
-      std::exit(1);
+      EndWithoutWindow(*problem);
     }
     KeepSessionBusFromStarting();
     ProvideRuntimeFolder();
-    toolkit_program = platform::ExecutablePath();
-    toolkit_argv[0] = toolkit_program.data();
-    toolkit = new QApplication(toolkit_argc, toolkit_argv);
+    StartQt();
   }
   // Qt's own texts, such as the edit boxes' context menus, in the user's
   // language where Qt has a translation for it.

@@ -140,4 +140,13 @@ std::optional<std::string> UnusableDisplay() {
   return line + '.';
 }
 
+std::string UnstartedPlatform() {
+  const std::string named = Environment("QT_QPA_PLATFORM");
+  if (named.empty()) {
+    return "cannot open the window: the toolkit could not start its platform.";
+  }
+  return "cannot open the window on the platform \"" + Printable(named) +
+         "\" (QT_QPA_PLATFORM).";
+}
+
 }  // namespace forms

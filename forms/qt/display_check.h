@@ -18,6 +18,12 @@ namespace forms {
 // that names every display that was tried and where its name came from.
 std::optional<std::string> UnusableDisplay();
 
+// One plain line, without a newline, for when Qt could not start its
+// platform after all (one that UnusableDisplay takes to work, or one whose
+// display answered): it names the platform QT_QPA_PLATFORM names, where it
+// names one.
+std::string UnstartedPlatform();
+
 }  // namespace forms
 
 #endif  // NEXTYEAR_FORMS_QT_DISPLAY_CHECK_H_

@@ -2,13 +2,19 @@
 
 #include "forms/qt/edit.h"
 
-#include <QClipboard>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <limits>
+#include <optional>
+#include <string>
 
+#include "forms/platform/x11/selection_text.h"
 #include "forms/qt/form.h"
 #include "forms/qt/widget.h"
 
@@ -47,31 +53,92 @@ void EditWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) HideSelectionWhenInactive();
 }
 
+// The menu is Qt's own, but for its Paste, which pastes as the keys do. Qt
+// names none of its items: Paste is the one with Qt's text for it, in the
+// same translation, before the shortcut that may follow a tab.
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (!menu) return;
+  const QString paste_text = QLineEdit::tr("&Paste");
+  for (QAction* item : menu->actions()) {
+    if (item->text().section(QLatin1Char('\t'), 0, 0) != paste_text) continue;
+    item->disconnect(this);
+    connect(item, &QAction::triggered, this,
+            [this] { Paste(QClipboard::Clipboard); });
+    item->setEnabled(!PastedText(QClipboard::Clipboard).isEmpty());
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
 void EditWidget::keyPressEvent(QKeyEvent* event) {
   // A single-line box has no lines to move between, so Up and Down move the
   // caret as Left and Right do, and scroll nothing around the box.
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-    QKeyEvent along(event->type(),
-                    event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
-                    event->modifiers(), event->text(), event->isAutoRepeat(),
-                    static_cast<quint16>(event->count()));
-    QLineEdit::keyPressEvent(&along);
-    event->setAccepted(along.isAccepted());
+    PressAs(*event, event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+            event->text());
+    return;
+  }
+  // Qt decodes a key's text from UTF-8 as it decodes any text, dropping a
+  // leading U+FEFF as a byte-order mark: the key that types U+FEFF comes
+  // without text, and only its keysym, the Unicode one, says what it types.
+  constexpr quint32 kByteOrderMarkKeysym = 0x0100FEFF;
+  if (event->text().isEmpty() &&
+      event->nativeVirtualKey() == kByteOrderMarkKeysym) {
+    PressAs(*event, event->key(), QString(QChar(0xFEFF)));
     return;
   }
   if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
-    insert(PastedText());
+    Paste(QClipboard::Clipboard);
     event->accept();
     return;
   }
   QLineEdit::keyPressEvent(event);
 }
 
-// The clipboard's text as it was copied. Qt's own reading decodes it as
-// UTF-8 and drops a leading U+FEFF as a byte-order mark; where the owner offers
-// the text as UTF-8 by name, its bytes are read here instead.
-QString EditWidget::PastedText() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+// The middle button pastes the selection, as it does in Qt's own handling.
+void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    Paste(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditWidget::Paste(QClipboard::Mode mode) {
+  const QString text = PastedText(mode);
+  if (!text.isEmpty() || hasSelectedText()) insert(text);
+}
+
+// Lets Qt handle `event` as the key `key` typing `text`.
+void EditWidget::PressAs(QKeyEvent& event, int key, const QString& text) {
+  QKeyEvent as(event.type(), key, event.modifiers(), event.nativeScanCode(),
+               event.nativeVirtualKey(), event.nativeModifiers(), text,
+               event.isAutoRepeat(), static_cast<quint16>(event.count()));
+  QLineEdit::keyPressEvent(&as);
+  event.setAccepted(as.isAccepted());
+}
+
+// The clipboard's or the selection's text as it was copied. Qt's own
+// reading decodes it as UTF-8 and drops a leading U+FEFF as a byte-order
+// mark, so its bytes are read here instead: on X from the owner, where that
+// is another program (this one's own copy is Qt's, whole), and elsewhere
+// where the owner offers the text as UTF-8 by name.
+QString EditWidget::PastedText(QClipboard::Mode mode) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const bool own = mode == QClipboard::Clipboard ? clipboard->ownsClipboard()
+                                                 : clipboard->ownsSelection();
+  if (!own && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (const std::optional<std::string> bytes = x11::SelectionUtf8Text(
+            qgetenv("DISPLAY").toStdString(),
+            mode == QClipboard::Clipboard ? "CLIPBOARD" : "PRIMARY")) {
+      return FromUtf8(*bytes);
+    }
+  }
+  const QMimeData* data = clipboard->mimeData(mode);
   if (!data) return {};
   const QByteArray bytes =
       data->data(QStringLiteral("text/plain;charset=utf-8"));

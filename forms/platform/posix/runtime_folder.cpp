@@ -2,22 +2,60 @@
 
 #include "forms/platform/posix/runtime_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 namespace forms {
 namespace {
 
-// Empty while the program has made no folder.
-std::string made_folder;
+// The folder made, and the variables' values from before it was made
+// (nothing for one that was unset).
+struct MadeFolder {
+  std::string path;
+  std::optional<std::string> given_runtime;
+  std::optional<std::string> given_wayland_display;
+};
+
+// Null while the program has made no folder. A plain pointer: the folder is
+// also removed from a static destructor as the process ends, and an object
+// with a destructor of its own might be gone by then.
+MadeFolder* made = nullptr;
+
+std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return std::nullopt;
+  return value;
+}
+
+void Restore(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name, value->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+// What Qt takes as a runtime folder without making one or falling back to
+// its own. A symbolic link is not followed, as Qt follows none, and only
+// the permission bits count, as only they count for Qt.
+bool IsRuntimeFolder(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
+}
 
 }  // namespace
 
 void ProvideRuntimeFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (!made_folder.empty() || (runtime && *runtime)) return;
+  if (made) return;
+  const std::optional<std::string> runtime = Environment("XDG_RUNTIME_DIR");
+  if (runtime && !runtime->empty() && IsRuntimeFolder(*runtime)) return;
   const char* temporary = std::getenv("TMPDIR");
   std::string folder =
       std::string(temporary && *temporary ? temporary : "/tmp") +
@@ -25,16 +63,23 @@ void ProvideRuntimeFolder() {
   // mkdtemp makes the folder readable by its owner alone, as a runtime
   // folder must be.
   if (!mkdtemp(folder.data())) return;
-  made_folder = folder;
-  setenv("XDG_RUNTIME_DIR", made_folder.c_str(), 1);
+  made = new MadeFolder{folder, runtime, Environment("WAYLAND_DISPLAY")};
+  const std::optional<std::string>& wayland = made->given_wayland_display;
+  if (runtime && !runtime->empty() && wayland && !wayland->empty() &&
+      !wayland->starts_with('/')) {
+    setenv("WAYLAND_DISPLAY", (*runtime + '/' + *wayland).c_str(), 1);
+  }
+  setenv("XDG_RUNTIME_DIR", made->path.c_str(), 1);
 }
 
 void RemoveRuntimeFolder() {
-  if (made_folder.empty()) return;
+  if (!made) return;
   std::error_code ignored;
-  std::filesystem::remove_all(made_folder, ignored);
-  unsetenv("XDG_RUNTIME_DIR");
-  made_folder.clear();
+  std::filesystem::remove_all(made->path, ignored);
+  Restore("XDG_RUNTIME_DIR", made->given_runtime);
+  Restore("WAYLAND_DISPLAY", made->given_wayland_display);
+  delete made;
+  made = nullptr;
 }
 
 }  // namespace forms

@@ -2,29 +2,15 @@
 
 #include "forms/platform/x11/window_manager_nudge.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
+
+#include "forms/platform/x11/replies.h"
 
 namespace forms::x11 {
 namespace {
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
-      xcb_intern_atom_reply(
-          connection,
-          xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)),
-                          name),
-          nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 bool IsMapped(xcb_connection_t* connection, xcb_window_t window) {
-  const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> reply(
+  const ReplyPointer<xcb_get_window_attributes_reply_t> reply(
       xcb_get_window_attributes_reply(
           connection, xcb_get_window_attributes(connection, window), nullptr));
   return !reply || reply->map_state != XCB_MAP_STATE_UNMAPPED;
@@ -35,11 +21,9 @@ bool IsMapped(xcb_connection_t* connection, xcb_window_t window) {
 bool IsIconic(xcb_connection_t* connection, xcb_window_t window) {
   constexpr uint32_t kIconicState = 3;
   const xcb_atom_t state = Atom(connection, "WM_STATE");
-  const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-      xcb_get_property_reply(
-          connection,
-          xcb_get_property(connection, 0, window, state, state, 0, 1),
-          nullptr));
+  const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, state, state, 0, 1),
+      nullptr));
   if (!reply || xcb_get_property_value_length(reply.get()) < 4) return false;
   uint32_t value = 0;
   std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
@@ -48,13 +32,12 @@ bool IsIconic(xcb_connection_t* connection, xcb_window_t window) {
 
 // Whether a window manager has announced itself on the root window.
 bool HasWindowManager(xcb_connection_t* connection, xcb_window_t root) {
-  const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-      xcb_get_property_reply(
-          connection,
-          xcb_get_property(connection, 0, root,
-                           Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                           XCB_ATOM_WINDOW, 0, 1),
-          nullptr));
+  const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, root,
+                       Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                       XCB_ATOM_WINDOW, 0, 1),
+      nullptr));
   return reply && xcb_get_property_value_length(reply.get()) > 0;
 }
 
