@@ -54,15 +54,16 @@ void EditWidget::changeEvent(QEvent* event) {
 }
 
 // The menu is Qt's own, but for its Paste, which pastes as the keys do. Qt
-// names none of its items: Paste is the one with Qt's text for it, in the
-// same translation, before the shortcut that may follow a tab.
+// names none of its items: Paste is the one connected to QLineEdit::paste,
+// which only it is (by the slot's name in Qt 6.4, by its address later).
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (!menu) return;
-  const QString paste_text = QLineEdit::tr("&Paste");
   for (QAction* item : menu->actions()) {
-    if (item->text().section(QLatin1Char('\t'), 0, 0) != paste_text) continue;
-    item->disconnect(this);
+    if (!disconnect(item, SIGNAL(triggered()), this, SLOT(paste())) &&
+        !disconnect(item, &QAction::triggered, this, &QLineEdit::paste)) {
+      continue;
+    }
     connect(item, &QAction::triggered, this,
             [this] { Paste(QClipboard::Clipboard); });
     item->setEnabled(!PastedText(QClipboard::Clipboard).isEmpty());
