@@ -74,7 +74,7 @@ node bench/web_benchmark.mjs transfer
 
 echo
 echo "== start-up in the browser (Chromium, headless)"
-node bench/web_benchmark.mjs startup "${STARTUP_RUNS:-15}"
+node bench/web_benchmark.mjs startup "${STARTUP_RUNS:-21}"
 
 echo
 echo "== one activation in the page"

@@ -3,13 +3,14 @@
 // The browser edition's figures, in Debian's Chromium headless: what the page
 // transfers on a first visit (every file the page and its service worker
 // load, each gzipped), start-up against a bare page with the same three
-// controls and no WebAssembly (bench/bare_web/), interleaved, and one
+// controls and no WebAssembly (bench/bare_web/), alternated, and one
 // activation of the button in the page. Needs NEXTYEAR_DIST and
 // NEXTYEAR_SERVE (see forms/web/tests/browser.mjs).
 //
 // Usage: node bench/web_benchmark.mjs transfer|startup RUNS|activation
-import {readFileSync} from "node:fs";
-import {dirname, join} from "node:path";
+import {mkdtempSync, readFileSync, rmSync, symlinkSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {gzipSync} from "node:zlib";
 
@@ -84,19 +85,42 @@ async function startOnce(address) {
   return milliseconds;
 }
 
-async function startup(server, bare, runs) {
-  const pages = [
-    {name: "program", address: `${server.url}Nextyear.html`, times: []},
-    {name: "bare-html", address: `${bare.url}controls.html`, times: []},
-  ];
-  for (let run = 0; run < runs; ++run) {
-    const order = run % 2 ? [...pages].reverse() : pages;
-    for (const page of order) page.times.push(await startOnce(page.address));
+function quartiles(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (fraction) => sorted[Math.round(fraction * (sorted.length - 1))];
+  return `${at(0.25).toFixed(2)}-${at(0.75).toFixed(2)}`;
+}
+
+// Both pages from one server, the program's page folder under /program/
+// and the bare page's under /bare/, each in a browser of its own with an
+// empty cache, in alternating order after an untimed round of each. The
+// ratio is that of each run's pair, taken one after the other, which a
+// change in the machine's load between runs touches least.
+async function startup(runs) {
+  const root = mkdtempSync(join(tmpdir(), "nextyear-startup-"));
+  symlinkSync(resolve(dist), join(root, "program"));
+  symlinkSync(join(here, "bare_web"), join(root, "bare"));
+  const server = await startServer(root);
+  try {
+    const pages = [
+      {name: "program", address: `${server.url}program/Nextyear.html`, times: []},
+      {name: "bare-html", address: `${server.url}bare/controls.html`, times: []},
+    ];
+    for (const page of pages) await startOnce(page.address);
+    for (let run = 0; run < runs; ++run) {
+      const order = run % 2 ? [...pages].reverse() : pages;
+      for (const page of order) page.times.push(await startOnce(page.address));
+    }
+    for (const page of pages) {
+      console.log(`${page.name.padEnd(10)} ready for typing, drawn: median ${median(page.times).toFixed(1)} ms over ${runs}`);
+    }
+    const ratios = pages[0].times.map((time, run) => time / pages[1].times[run]);
+    console.log(`ratios:\nprogram / bare-html ready ${median(ratios).toFixed(2)}x ` +
+      `(median of ${runs} pairs; middle half ${quartiles(ratios)})`);
+  } finally {
+    await server.stop();
+    rmSync(root, {recursive: true});
   }
-  for (const page of pages) {
-    console.log(`${page.name.padEnd(10)} ready for typing, drawn: median ${median(page.times).toFixed(1)} ms over ${runs}`);
-  }
-  console.log(`ratios:\nprogram / bare-html ready ${(median(pages[0].times) / median(pages[1].times)).toFixed(2)}x`);
 }
 
 // Return on the button, from the keydown to the lower box replaced, timed
@@ -131,25 +155,18 @@ async function activation(browser, server) {
 }
 
 const [what, runs] = process.argv.slice(2);
-const browser = await launchBrowser();
-const server = await startServer();
-try {
-  if (what === "transfer") {
-    await transfer(browser, server);
-  } else if (what === "startup") {
-    const bare = await startServer(join(here, "bare_web"));
-    try {
-      await startup(server, bare, Number(runs ?? 15));
-    } finally {
-      await bare.stop();
-    }
-  } else if (what === "activation") {
-    await activation(browser, server);
-  } else {
-    console.error("usage: web_benchmark.mjs transfer|startup RUNS|activation");
-    process.exitCode = 2;
+if (what === "startup") {
+  await startup(Number(runs ?? 21));
+} else if (what === "transfer" || what === "activation") {
+  const browser = await launchBrowser();
+  const server = await startServer();
+  try {
+    await (what === "transfer" ? transfer : activation)(browser, server);
+  } finally {
+    await browser.close();
+    await server.stop();
   }
-} finally {
-  await browser.close();
-  await server.stop();
+} else {
+  console.error("usage: web_benchmark.mjs transfer|startup RUNS|activation");
+  process.exitCode = 2;
 }

@@ -8,8 +8,17 @@
 #
 # NEXTYEAR_PROGRAM, when set, names an already built program to start
 # instead of building one, which is how the tests run this.
+#
+# With --web it builds and serves the browser edition instead, as
+# scripts/web.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ ${1:-} == --web ]]; then
+  exec bash scripts/web.sh
+elif [[ $# -gt 0 ]]; then
+  echo "usage: run.sh [--web]" >&2
+  exit 2
+fi
 source scripts/x_display.sh
 
 bash scripts/install-deps.sh run

@@ -20,12 +20,12 @@ unset SOURCE_DATE_EPOCH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# What each edition's build leaves, as patterns relative to the copy; the
-# browser edition's files join here.
+# What each edition's build leaves, as patterns relative to the copy.
 artefacts=(
   'build/program/ui/Nextyear'
   'build/package/nextyear_*.deb'
   'build/windows/dist/*'
+  'build/web/dist/*'
 )
 
 # build_artefacts COPY: builds, in COPY, the targets that make the artefacts,
@@ -37,7 +37,9 @@ build_artefacts() {
     cmake --build --preset program &&
     cpack --config build/program/CPackConfig.cmake -B build/package &&
     cmake --preset windows &&
-    cmake --build --preset windows --target windows_artefacts
+    cmake --build --preset windows --target windows_artefacts &&
+    cmake --preset web &&
+    cmake --build --preset web --target web_page
 }
 
 # copy_sources DESTINATION

@@ -16,7 +16,7 @@ foreach(file IN LISTS unkept)
 endforeach()
 string(REPLACE "|" ";" stylesheets "${STYLESHEETS}")
 list(APPEND files
-  ${SOURCE}/Nextyear.html ${SOURCE}/index.html ${SOURCE}/start.js
+  ${SOURCE}/Nextyear.html ${SOURCE}/index.html
   ${SOURCE}/manifest.webmanifest)
 set(kept ${PROGRAM}.js ${PROGRAM}.wasm ${PROGRAM}.css)
 
