@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace forms {
@@ -82,6 +83,21 @@ WrappedText WrapText(std::basic_string_view<Unit> text, int width,
   }
   end_line(text.size(), text.size(), line_width);
   return wrapped;
+}
+
+// WrapText, asking `measure(at, units)` once only for each character of
+// one code unit, however often it comes: a long text has few different
+// characters, and measuring them is what takes the time.
+template <class Unit, class Measure>
+WrappedText WrapTextMeasuringOnce(std::basic_string_view<Unit> text, int width,
+                                  Measure measure) {
+  std::unordered_map<Unit, int> widths;
+  return WrapText(text, width, [&](std::size_t at, std::size_t units) {
+    if (units > 1) return measure(at, units);
+    const auto [known, added] = widths.try_emplace(text[at], 0);
+    if (added) known->second = measure(at, units);
+    return known->second;
+  });
 }
 
 }  // namespace forms

@@ -11,20 +11,20 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTranslator>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "forms/platform.h"
+#include "forms/platform/posix/display_check.h"
 #include "forms/platform/posix/runtime_folder.h"
+#include "forms/platform/posix/session_bus.h"
 #include "forms/platform/posix/termination_signals.h"
-#include "forms/qt/display_check.h"
 #include "forms/qt/widget.h"
 #include "forms/widgetset.h"
 
@@ -46,33 +46,28 @@ char* toolkit_argv[] = {nullptr, nullptr};
 QApplication* toolkit = nullptr;
 QSocketNotifier* termination_notifier = nullptr;
 
-// `path` as a value in a D-Bus address, escaped as the address syntax asks.
-QByteArray BusAddressValue(const QByteArray& path) {
-  QByteArray escaped;
-  for (const char byte : path) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (std::isalnum(code) || std::strchr("-_/.\\*", byte)) {
-      escaped += byte;
-    } else {
-      escaped += '%' + QByteArray::number(code, 16).rightJustified(2, '0');
-    }
-  }
-  return escaped;
+// The kind of display a platform of Qt's talks to, the platform named as
+// QT_QPA_PLATFORM names it (options after a colon).
+platform::DisplayKind KindOf(std::string_view name) {
+  name = name.substr(0, name.find(':'));
+  if (name == "xcb") return platform::DisplayKind::X11;
+  if (name.starts_with("wayland")) return platform::DisplayKind::Wayland;
+  return platform::DisplayKind::Other;
 }
 
-// Qt's accessibility bridge asks for the session bus as the first widget is
-// made. With no address in the environment, and no bus in the user's runtime
-// folder, the D-Bus library would then start a bus of its own for the X
-// display, write under ~/.dbus and leave the bus running after the program
-// ends. The address given here is where a session bus would be: a bus there
-// is used; none there, Qt gets no connection and leaves accessibility off.
-void KeepSessionBusFromStarting() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  // Without a runtime folder, a path that can never be a bus.
-  const QByteArray bus =
-      runtime.isEmpty() ? QByteArray("/dev/null") : runtime + "/bus";
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(bus));
+// The displays Qt would try, in its order: those of the platforms that
+// `named` (QT_QPA_PLATFORM) lists, or else Wayland and X11.
+std::vector<platform::DisplayKind> PlatformsQtTries(std::string_view named) {
+  if (named.empty()) {
+    return {platform::DisplayKind::Wayland, platform::DisplayKind::X11};
+  }
+  std::vector<platform::DisplayKind> kinds;
+  while (!named.empty()) {
+    const std::size_t end = named.find(';');
+    kinds.push_back(KindOf(named.substr(0, end)));
+    named = end == std::string_view::npos ? "" : named.substr(end + 1);
+  }
+  return kinds;
 }
 
 // Each termination signal ends every running event loop, modal ones
@@ -120,7 +115,8 @@ std::vector<HeldMessage> held_messages;
 
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context,
                       const QString& text) {
-  if (type == QtFatalMsg) EndWithoutWindow(UnstartedPlatform());
+  if (type == QtFatalMsg)
+    EndWithoutWindow(platform::UnstartedPlatform("QT_QPA_PLATFORM"));
   const std::lock_guard<std::mutex> lock(held_messages_lock);
   held_messages.push_back(
       {type, context.category ? context.category : "", text});
@@ -134,7 +130,7 @@ void StartQt() {
   toolkit_argv[0] = toolkit_program.data();
   toolkit = new QApplication(toolkit_argc, toolkit_argv);
   if (QGuiApplication::screens().isEmpty()) {
-    EndWithoutWindow(UnstartedPlatform());
+    EndWithoutWindow(platform::UnstartedPlatform("QT_QPA_PLATFORM"));
   }
   qInstallMessageHandler(shown);
   const std::lock_guard<std::mutex> lock(held_messages_lock);
@@ -152,10 +148,13 @@ void StartQt() {
 // termination signals or the display going away.
 void StartToolkit(ApplicationOwner&) {
   if (!QCoreApplication::instance()) {
-    if (const std::optional<std::string> problem = UnusableDisplay()) {
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (const std::optional<std::string> problem = platform::UnusableDisplay(
+            PlatformsQtTries(std::string_view(named.constData())),
+            !named.isEmpty())) {
       EndWithoutWindow(*problem);
     }
-    KeepSessionBusFromStarting();
+    platform::KeepSessionBusFromStarting();
     ProvideRuntimeFolder();
     StartQt();
   }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/long_text_layout.h"
 #include "forms/qt/accessible_role.h"
 #include "forms/qt/form.h"
 #include "forms/qt/long_text_view.h"
@@ -29,11 +30,6 @@
 
 namespace forms {
 namespace {
-
-// The text area may take this share of the screen before it wraps or
-// scrolls, which leaves room for the icon, the button and the frame.
-constexpr double kMaximumWidthShare = 0.5;
-constexpr double kMaximumHeightShare = 0.6;
 
 // Assistive technology announces the box as an alert, as it does the
 // desktop's own message boxes, rather than as an ordinary dialog.
@@ -76,27 +72,24 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message,
 
   const QRect available =
       (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-  const int maximum_width =
-      static_cast<int>(available.width() * kMaximumWidthShare);
-  const int maximum_height =
-      static_cast<int>(available.height() * kMaximumHeightShare);
+  const Size limits =
+      MessageTextLimits({available.width(), available.height()});
+  const int maximum_width = limits.width;
+  const int maximum_height = limits.height;
   // Like the desktop's message boxes, the box is wide enough for its caption.
   const int caption_width =
       QFontMetrics(font()).horizontalAdvance(caption) + kCaptionAllowance;
   if (message.size() > kLongestLaidOutText) {
     auto* view = new LongTextView(message, this);
     text_area_ = view;
-    QSize natural = view->Wrap(maximum_width);
-    const bool scrolls = natural.height() > maximum_height;
-    const int scroll_bar =
-        scrolls ? view->verticalScrollBar()->sizeHint().width() : 0;
-    if (scrolls) natural = view->Wrap(maximum_width - scroll_bar);
-    const int lines = std::min(
-        view->LineCount(), std::max(1, maximum_height / view->LineHeight()));
+    const LongTextFit fit =
+        FitLongText(limits, view->LineHeight(),
+                    view->verticalScrollBar()->sizeHint().width(),
+                    [view](int width) { return view->Wrap(width); });
     view->setFixedSize(
-        std::min(std::max(natural.width(), caption_width), maximum_width) +
-            scroll_bar,
-        lines * view->LineHeight());
+        std::min(std::max(fit.wrapped.widest, caption_width), maximum_width) +
+            fit.scroll_bar,
+        fit.height);
   } else {
     // A read-only text view rather than a label: a label cannot break a word
     // that is wider than the screen, and it cannot scroll.

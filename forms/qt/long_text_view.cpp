@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "forms/long_text_layout.h"
+
 namespace forms {
 
 LongTextView::LongTextView(const QString& text, QWidget* parent)
@@ -20,33 +22,27 @@ LongTextView::LongTextView(const QString& text, QWidget* parent)
 
 int LongTextView::LineHeight() const { return QFontMetrics(font()).height(); }
 
-int LongTextView::Advance(qsizetype at, qsizetype units) {
+WrappedText LongTextView::Wrap(int width) {
   const QFontMetrics metrics(font());
-  if (units > 1) return metrics.horizontalAdvance(text_.mid(at, units));
-  const char16_t unit = text_[at].unicode();
-  const auto known = widths_.constFind(unit);
-  if (known != widths_.constEnd()) return *known;
-  const int width = metrics.horizontalAdvance(QChar(unit));
-  widths_.insert(unit, width);
-  return width;
-}
-
-QSize LongTextView::Wrap(int width) {
-  const WrappedText wrapped =
-      WrapText(std::u16string_view(QStringView(text_).utf16(),
-                                   static_cast<std::size_t>(text_.size())),
-               width, [this](std::size_t at, std::size_t units) {
-                 return Advance(static_cast<qsizetype>(at),
-                                static_cast<qsizetype>(units));
-               });
+  WrappedText wrapped = WrapTextMeasuringOnce(
+      std::u16string_view(QStringView(text_).utf16(),
+                          static_cast<std::size_t>(text_.size())),
+      width, [this, &metrics](std::size_t at, std::size_t units) {
+        const auto start = static_cast<qsizetype>(at);
+        if (units > 1) {
+          return metrics.horizontalAdvance(
+              text_.mid(start, static_cast<qsizetype>(units)));
+        }
+        return metrics.horizontalAdvance(text_[start]);
+      });
   lines_ = wrapped.lines;
   UpdateScrollBar();
-  return {wrapped.widest, LineCount() * LineHeight()};
+  return wrapped;
 }
 
 void LongTextView::UpdateScrollBar() {
   const int visible = std::max(1, viewport()->height() / LineHeight());
-  verticalScrollBar()->setRange(0, std::max(0, LineCount() - visible));
+  verticalScrollBar()->setRange(0, LastTopLine(LineCount(), visible));
   verticalScrollBar()->setPageStep(visible);
   verticalScrollBar()->setSingleStep(1);
 }
@@ -61,9 +57,10 @@ void LongTextView::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   const int height = LineHeight();
   const int first = verticalScrollBar()->value();
-  for (int index = first; index < LineCount(); ++index) {
+  const int end =
+      EndOfLinesInView(first, LineCount(), height, viewport()->height());
+  for (int index = first; index < end; ++index) {
     const int top = (index - first) * height;
-    if (top >= viewport()->height()) break;
     const WrappedLine& line = lines_[static_cast<std::size_t>(index)];
     // Each line runs left to right, whatever its first letter, as the rest
     // of the box's text does.

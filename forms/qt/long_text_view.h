@@ -9,7 +9,6 @@
 #define NEXTYEAR_FORMS_QT_LONG_TEXT_VIEW_H_
 
 #include <QAbstractScrollArea>
-#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -25,9 +24,8 @@ class LongTextView : public QAbstractScrollArea {
 
   const QString& Text() const { return text_; }
 
-  // Wraps the text at `width` pixels and returns the size it then takes:
-  // the widest line and the height of all lines.
-  QSize Wrap(int width);
+  // Wraps the text at `width` pixels; the lines are shown from then on.
+  WrappedText Wrap(int width);
 
   int LineHeight() const;
   int LineCount() const { return static_cast<int>(lines_.size()); }
@@ -37,12 +35,10 @@ class LongTextView : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  int Advance(qsizetype at, qsizetype units);
   void UpdateScrollBar();
 
   QString text_;
   std::vector<WrappedLine> lines_;
-  QHash<char16_t, int> widths_;
 };
 
 }  // namespace forms

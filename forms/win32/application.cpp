@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "forms/platform/windows/checked.h"
+#include "forms/platform/windows/com.h"
 #include "forms/widgetset.h"
-#include "forms/win32/checked.h"
-#include "forms/win32/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/keyboard.h"
 #include "forms/win32/widget.h"

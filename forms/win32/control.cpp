@@ -6,8 +6,8 @@
 #include <initguid.h>
 #include <oleacc.h>
 
-#include "forms/win32/checked.h"
-#include "forms/win32/com.h"
+#include "forms/platform/windows/checked.h"
+#include "forms/platform/windows/com.h"
 #include "forms/win32/form.h"
 #include "forms/win32/widget.h"
 #include "forms/win32/window_creation.h"

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include "forms/platform/windows/checked.h"
+#include "forms/platform/windows/resolution.h"
 #include "forms/show_request.h"
-#include "forms/win32/checked.h"
 #include "forms/win32/control.h"
 #include "forms/win32/widget.h"
 #include "forms/win32/window_creation.h"
@@ -14,7 +15,6 @@ namespace forms {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"forms.Form";
-
 
 int SystemColourIndex(SystemColour colour) {
   switch (colour) {
@@ -58,18 +58,6 @@ bool HasFace(const std::wstring& face, BYTE charset) {
                       reinterpret_cast<LPARAM>(&found), 0);
   ReleaseDC(nullptr, screen);
   return found;
-}
-
-// The resolution of the monitor that `window` is on, which the font's
-// height is scaled to from 96; the screen's where the system cannot tell.
-int PixelsPerInch(HWND window) {
-  if (const UINT pixels = GetDpiForWindow(window)) {
-    return static_cast<int>(pixels);
-  }
-  HDC screen = GetDC(nullptr);
-  const int pixels = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return pixels > 0 ? pixels : USER_DEFAULT_SCREEN_DPI;
 }
 
 }  // namespace
@@ -171,7 +159,8 @@ void FormWindow::SetFont(const Font& font) {
   }
   LOGFONTW wanted{};
   // A negative height asks for the character height, internal leading
-  // excluded, which the description gives for 96 pixels per inch.
+  // excluded, which the description gives for 96 pixels per inch; the
+  // font's height follows the resolution of the window's monitor.
   wanted.lfHeight =
       -MulDiv(font.height, PixelsPerInch(handle_), USER_DEFAULT_SCREEN_DPI);
   wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;

@@ -5,22 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "forms/text_wrapping.h"
+#include "forms/long_text_layout.h"
 
 namespace forms {
 namespace {
-
-// The share of the monitor's work area the text may take before it wraps
-// and before it scrolls: the rest is room for the icon, the button and the
-// frame.
-constexpr int kWidthShareNumerator = 1;
-constexpr int kWidthShareDenominator = 2;
-constexpr int kHeightShareNumerator = 3;
-constexpr int kHeightShareDenominator = 5;
 
 constexpr int kMargin = 12;
 constexpr int kButtonWidth = 88;
@@ -58,54 +49,44 @@ class TextView {
  public:
   static constexpr wchar_t kClass[] = L"forms.MessageText";
 
-  TextView(const std::wstring& text, HFONT font) : text_(text), font_(font) {}
-
-  // Wraps the text at `width` pixels; returns the width of the widest line.
-  int Wrap(int width) {
+  TextView(const std::wstring& text, HFONT font) : text_(text), font_(font) {
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font_);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen, &metrics);
-    line_height_ = metrics.tmHeight;
-    WrappedText wrapped =
-        WrapText(std::wstring_view(text_), width,
-                 [this, screen](std::size_t at, std::size_t units) {
-                   return Advance(screen, at, units);
-                 });
-    lines_ = std::move(wrapped.lines);
+    line_height_ = std::max(1, static_cast<int>(metrics.tmHeight));
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
-    return wrapped.widest;
   }
 
-  int Height() const { return static_cast<int>(lines_.size()) * line_height_; }
+  // Wraps the text at `width` pixels; the lines are shown from then on.
+  WrappedText Wrap(int width) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font_);
+    WrappedText wrapped = WrapTextMeasuringOnce(
+        std::wstring_view(text_), width,
+        [this, screen](std::size_t at, std::size_t units) {
+          SIZE size{};
+          GetTextExtentPoint32W(screen, &text_[at], static_cast<int>(units),
+                                &size);
+          return static_cast<int>(size.cx);
+        });
+    lines_ = wrapped.lines;
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return wrapped;
+  }
+
   int LineHeight() const { return line_height_; }
   const std::vector<WrappedLine>& Lines() const { return lines_; }
   const std::wstring& Text() const { return text_; }
   HFONT Font() const { return font_; }
 
  private:
-  // The width of the character at `at`, measured once for each character.
-  int Advance(HDC screen, std::size_t at, std::size_t units) {
-    if (units == 1) {
-      const wchar_t unit = text_[at];
-      auto known = widths_.find(unit);
-      if (known != widths_.end()) return known->second;
-      SIZE size{};
-      GetTextExtentPoint32W(screen, &text_[at], 1, &size);
-      widths_.emplace(unit, size.cx);
-      return size.cx;
-    }
-    SIZE size{};
-    GetTextExtentPoint32W(screen, &text_[at], static_cast<int>(units), &size);
-    return size.cx;
-  }
-
   const std::wstring& text_;
   HFONT font_;
   int line_height_ = 1;
   std::vector<WrappedLine> lines_;
-  std::unordered_map<wchar_t, int> widths_;
 };
 
 SCROLLINFO ScrollInfo(UINT mask) {
@@ -142,13 +123,12 @@ void Paint(HWND window, const TextView& view) {
   GetClientRect(window, &client);
   const int height = view.LineHeight();
   const auto& lines = view.Lines();
-  for (std::size_t index = static_cast<std::size_t>(TopLine(window));
-       index < lines.size(); ++index) {
-    const int top =
-        static_cast<int>(index - static_cast<std::size_t>(TopLine(window))) *
-        height;
-    if (top >= client.bottom) break;
-    const WrappedLine& line = lines[index];
+  const int first = TopLine(window);
+  const int end = EndOfLinesInView(first, static_cast<int>(lines.size()),
+                                   height, client.bottom);
+  for (int index = first; index < end; ++index) {
+    const int top = (index - first) * height;
+    const WrappedLine& line = lines[static_cast<std::size_t>(index)];
     ExtTextOutW(device, 0, top, 0, nullptr, view.Text().c_str() + line.start,
                 static_cast<UINT>(line.length), nullptr);
   }
@@ -196,18 +176,15 @@ LRESULT CALLBACK TextViewProcedure(HWND window, UINT message, WPARAM wparam,
         default:
           break;
       }
-      ScrollTo(window,
-               std::clamp(line, scroll.nMin,
-                          std::max(scroll.nMin, scroll.nMax - page + 1)));
+      ScrollTo(window, ClampedTopLine(line, scroll.nMax + 1, page));
       return 0;
     }
     case WM_MOUSEWHEEL: {
       GetScrollInfo(window, SB_VERT, &scroll);
       const int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
       const int page = static_cast<int>(scroll.nPage);
-      ScrollTo(window,
-               std::clamp(scroll.nPos - 3 * notches, scroll.nMin,
-                          std::max(scroll.nMin, scroll.nMax - page + 1)));
+      ScrollTo(window, ClampedTopLine(scroll.nPos - 3 * notches,
+                                      scroll.nMax + 1, page));
       return 0;
     }
     default:
@@ -215,14 +192,8 @@ LRESULT CALLBACK TextViewProcedure(HWND window, UINT message, WPARAM wparam,
   }
 }
 
-int MaximumTextWidth(const RECT& work_area) {
-  return (work_area.right - work_area.left) * kWidthShareNumerator /
-         kWidthShareDenominator;
-}
-
-int MaximumTextHeight(const RECT& work_area) {
-  return (work_area.bottom - work_area.top) * kHeightShareNumerator /
-         kHeightShareDenominator;
+Size WorkAreaSize(const RECT& work_area) {
+  return {work_area.right - work_area.left, work_area.bottom - work_area.top};
 }
 
 struct Box {
@@ -272,19 +243,16 @@ void RegisterTextViewClass() {
 bool Build(HWND window, Box& box) {
   SetWindowTextW(window, box.caption.c_str());
   const int icon_size = GetSystemMetrics(SM_CXICON);
-  const int maximum_width = MaximumTextWidth(box.work_area);
-  const int maximum_height = MaximumTextHeight(box.work_area);
-
   TextView& view = *box.view;
-  int text_width = view.Wrap(maximum_width);
-  const bool scrolls = view.Height() > maximum_height;
-  const int scroll_bar = scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-  if (scrolls) text_width = view.Wrap(maximum_width - scroll_bar);
   const int line = view.LineHeight();
-  const int visible_lines = std::min(static_cast<int>(view.Lines().size()),
-                                     std::max(1, maximum_height / line));
-  const int text_height = visible_lines * line;
-  text_width = std::max(text_width, line) + scroll_bar;
+  const LongTextFit fit =
+      FitLongText(MessageTextLimits(WorkAreaSize(box.work_area)), line,
+                  GetSystemMetrics(SM_CXVSCROLL),
+                  [&view](int width) { return view.Wrap(width); });
+  const bool scrolls = fit.scrolls;
+  const int visible_lines = fit.visible_lines;
+  const int text_height = fit.height;
+  const int text_width = std::max(fit.wrapped.widest, line) + fit.scroll_bar;
   const int button_height = line + 2 * GetSystemMetrics(SM_CYEDGE) + 8;
   const int body_height = std::max(icon_size, text_height);
 
@@ -385,12 +353,12 @@ struct alignas(4) Template {
 bool FitsSystemMessageBox(const std::wstring& message, const RECT& work_area) {
   if (message.size() > kLongestFitting) return false;
   HFONT font = MessageFont();
-  const int maximum_width = MaximumTextWidth(work_area);
+  const Size limits = MessageTextLimits(WorkAreaSize(work_area));
   const SIZE text =
-      MeasureText(font, message, maximum_width,
+      MeasureText(font, message, limits.width,
                   DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
   DeleteObject(font);
-  return text.cx <= maximum_width && text.cy <= MaximumTextHeight(work_area);
+  return text.cx <= limits.width && text.cy <= limits.height;
 }
 
 void ShowLongMessageBox(HWND owner, const std::wstring& caption,

@@ -2,7 +2,7 @@
 
 #include "forms/win32/widget.h"
 
-#include "forms/win32/checked.h"
+#include "forms/platform/windows/checked.h"
 #include "forms/win32/control.h"
 #include "forms/win32/form.h"
 

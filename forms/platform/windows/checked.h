@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-// The one place where the backend reports a Win32 call that failed and
-// whose failure would otherwise pass unseen: a window or font not made, a
-// property not set. The program goes on as well as it can.
-#ifndef NEXTYEAR_FORMS_WIN32_CHECKED_H_
-#define NEXTYEAR_FORMS_WIN32_CHECKED_H_
+// The one place where a backend on Windows reports a system call that
+// failed and whose failure would otherwise pass unseen: a window or font
+// not made, a property not set. The program goes on as well as it can.
+#ifndef NEXTYEAR_FORMS_PLATFORM_WINDOWS_CHECKED_H_
+#define NEXTYEAR_FORMS_PLATFORM_WINDOWS_CHECKED_H_
 
 namespace forms {
 
@@ -22,4 +22,4 @@ Handle CheckedHandle(Handle handle, const char* call) {
 
 }  // namespace forms
 
-#endif  // NEXTYEAR_FORMS_WIN32_CHECKED_H_
+#endif  // NEXTYEAR_FORMS_PLATFORM_WINDOWS_CHECKED_H_

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 
-// COM for the accessibility annotations of the controls, loaded with its
-// library the first time a client of assistive technology asks for them: a
-// program that none reads that way never loads it, which would cost every
-// start.
-#ifndef NEXTYEAR_FORMS_WIN32_COM_H_
-#define NEXTYEAR_FORMS_WIN32_COM_H_
+// COM, loaded with its library the first time an object is asked for, as
+// the controls' accessibility annotations are when a client of assistive
+// technology first asks: a program that none reads that way never loads
+// it, which would cost every start.
+#ifndef NEXTYEAR_FORMS_PLATFORM_WINDOWS_COM_H_
+#define NEXTYEAR_FORMS_PLATFORM_WINDOWS_COM_H_
 
 #include <windows.h>
 
@@ -21,4 +21,4 @@ void StopCom();
 
 }  // namespace forms
 
-#endif  // NEXTYEAR_FORMS_WIN32_COM_H_
+#endif  // NEXTYEAR_FORMS_PLATFORM_WINDOWS_COM_H_

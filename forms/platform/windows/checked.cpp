@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/win32/checked.h"
+#include "forms/platform/windows/checked.h"
 
 #include <windows.h>
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/qt/display_check.h"
+#include "forms/platform/posix/display_check.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
-namespace forms {
+#include "forms/platform/x11/display.h"
+
+namespace forms::platform {
 namespace {
 
 constexpr char kDefaultWaylandDisplay[] = "wayland-0";
@@ -30,14 +30,6 @@ std::string Printable(std::string_view name) {
     printable += code < 0x20 || code == 0x7F ? '?' : byte;
   }
   return printable;
-}
-
-bool XDisplayAnswers(const std::string& name) {
-  if (name.empty()) return false;
-  xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return answers;
 }
 
 // The socket is found as the Wayland client library finds it: an absolute
@@ -59,34 +51,10 @@ bool WaylandDisplayAnswers(const std::string& name) {
   return answers;
 }
 
-// Whether a platform of Qt's, named as QT_QPA_PLATFORM names it (options
-// after a colon), talks to a display that this check knows how to try.
-enum class Kind { X11, Wayland, Other };
-
-Kind KindOf(std::string_view platform) {
-  platform = platform.substr(0, platform.find(':'));
-  if (platform == "xcb") return Kind::X11;
-  if (platform.starts_with("wayland")) return Kind::Wayland;
-  return Kind::Other;
-}
-
-std::vector<Kind> PlatformsQtTries() {
-  const std::string named = Environment("QT_QPA_PLATFORM");
-  if (named.empty()) return {Kind::Wayland, Kind::X11};
-  std::vector<Kind> kinds;
-  std::string_view rest = named;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find(';');
-    kinds.push_back(KindOf(rest.substr(0, end)));
-    rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
-  }
-  return kinds;
-}
-
 }  // namespace
 
-std::optional<std::string> UnusableDisplay() {
-  const bool named = !Environment("QT_QPA_PLATFORM").empty();
+std::optional<std::string> UnusableDisplay(
+    const std::vector<DisplayKind>& order, bool named) {
   const std::string x_display = Environment("DISPLAY");
   const std::string wayland_display = Environment("WAYLAND_DISPLAY");
   if (!named && x_display.empty() && wayland_display.empty() &&
@@ -98,20 +66,20 @@ std::optional<std::string> UnusableDisplay() {
   std::vector<std::string> tried;
   bool tried_x = false;
   bool tried_wayland = false;
-  for (const Kind kind : PlatformsQtTries()) {
+  for (const DisplayKind kind : order) {
     switch (kind) {
-      case Kind::Other:
+      case DisplayKind::Other:
         return std::nullopt;
-      case Kind::X11:
+      case DisplayKind::X11:
         if (tried_x) break;
         tried_x = true;
-        if (XDisplayAnswers(x_display)) return std::nullopt;
+        if (x11::DisplayAnswers(x_display)) return std::nullopt;
         tried.push_back(x_display.empty()
                             ? "an X display (DISPLAY is not set)"
                             : "the X display \"" + Printable(x_display) +
                                   "\" (DISPLAY)");
         break;
-      case Kind::Wayland:
+      case DisplayKind::Wayland:
         if (tried_wayland) break;
         tried_wayland = true;
         // A socket handed over by the compositor is taken as it is.
@@ -121,8 +89,8 @@ std::optional<std::string> UnusableDisplay() {
                                       : wayland_display)) {
           return std::nullopt;
         }
-        // Without a name, Qt looks for the default socket quietly; only a
-        // platform asked for by name is worth mentioning then.
+        // Without a name, a toolkit looks for the default socket quietly; only
+        // a platform asked for by name is worth mentioning then.
         if (wayland_display.empty() && !named) break;
         tried.push_back(wayland_display.empty()
                             ? "a Wayland display (WAYLAND_DISPLAY is not set)"
@@ -140,13 +108,13 @@ std::optional<std::string> UnusableDisplay() {
   return line + '.';
 }
 
-std::string UnstartedPlatform() {
-  const std::string named = Environment("QT_QPA_PLATFORM");
+std::string UnstartedPlatform(const char* variable) {
+  const std::string named = Environment(variable);
   if (named.empty()) {
     return "cannot open the window: the toolkit could not start its platform.";
   }
   return "cannot open the window on the platform \"" + Printable(named) +
-         "\" (QT_QPA_PLATFORM).";
+         "\" (" + variable + ").";
 }
 
-}  // namespace forms
+}  // namespace forms::platform

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/win32/com.h"
+#include "forms/platform/windows/com.h"
 
 #include <objbase.h>
 
