@@ -25,7 +25,9 @@ add_byte_order_mark_key() {
     xkbcomp "$work/keymap.xkb" "$DISPLAY" 2>/dev/null &&
     xkbcomp -xkb "$DISPLAY" - 2>/dev/null | grep -q 'key <I250> *{ *\[ *UFEFF *\]'
 }
-precondition "a key types U+FEFF" add_byte_order_mark_key
+# In a full run the map was once not read or set on the first try: the
+# steps are tried again for a while before the test gives up.
+precondition "a key types U+FEFF" wait_until 10 add_byte_order_mark_key
 
 "$1" &
 program_pid=$!
