@@ -6,7 +6,9 @@
 # file), the program writes nothing: the runtime folder it gives the toolkit
 # is gone when it ends, however it ends, and what XDG_RUNTIME_DIR named is
 # as it was. The toolkit's own fallback folder would go under TMPDIR, which
-# is private here. Run it inside x11_session.sh.
+# is private here. Where TMPDIR is of no use for a folder (missing,
+# relative, a file, read-only, empty) the program still gives the toolkit
+# one, and leaves nothing. Run it inside x11_session.sh.
 #
 # Usage: runtime_folder_test.sh PROGRAM
 set -uo pipefail
