@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 
-# A text that starts with U+FEFF reaches the upper box whole, however it
-# comes: pasted from an owner that offers it as UTF-8 by name or as
-# UTF8_STRING (as most X programs do), by the keys, the box's menu or the
-# middle button, or typed. 98 after it is not a year: the error box comes
-# up. Run it inside x11_session.sh.
+# A text with U+FEFF at its start (or alone, or more than one) reaches the
+# upper box whole, however it comes: pasted from an owner that offers it as
+# UTF-8 by name, as UTF8_STRING (as most X programs do) or as bare
+# text/plain, by the keys, the box's menu or the middle button, or typed.
+# Such a text is not a year: the error box comes up. Run it inside
+# x11_session.sh.
 #
 # Usage: byte_order_mark_test.sh PROGRAM
 set -uo pipefail
@@ -38,29 +39,35 @@ xdotool windowactivate --sync "$window" 2>/dev/null
 # Where the upper box is in the window, and how the window manager's frame
 # keeps it from being anywhere else.
 upper_box=(26 26)
-text=$'\xef\xbb\xbf98'
+bom=$'\xef\xbb\xbf'
 
 # offer SELECTION TARGET: puts the text on SELECTION as TARGET alone.
 offer() { printf '%s' "$text" | xclip -selection "$1" -t "$2" -i; }
 
-# The rule; how the text comes into the empty upper box.
+# The rule; the text; how it comes into the empty upper box. Every text
+# here is not a year, so the error box comes up.
 cases=(
-  "pasted by the keys, offered as UTF-8 by name|offer clipboard 'text/plain;charset=utf-8'; xdotool key ctrl+v"
-  "pasted by the keys, offered as UTF8_STRING|offer clipboard UTF8_STRING; xdotool key ctrl+v"
-  "pasted by Shift+Insert, offered as UTF8_STRING|offer clipboard UTF8_STRING; xdotool key shift+Insert"
-  "pasted from the box's menu|offer clipboard UTF8_STRING; xdotool click 3; sleep 0.5; xdotool key p"
-  "pasted from the selection by the middle button|offer primary UTF8_STRING; xdotool click 2"
-  "typed|xdotool type \"\$text\""
+  "pasted by the keys, offered as UTF-8 by name|${bom}98|offer clipboard 'text/plain;charset=utf-8'; xdotool key ctrl+v"
+  "pasted by the keys, offered as UTF8_STRING|${bom}98|offer clipboard UTF8_STRING; xdotool key ctrl+v"
+  "pasted by the keys, offered as text/plain|${bom}98|offer clipboard text/plain; xdotool key ctrl+v"
+  "pasted by Shift+Insert, offered as UTF8_STRING|${bom}98|offer clipboard UTF8_STRING; xdotool key shift+Insert"
+  "pasted by Shift+Insert, offered as text/plain|${bom}98|offer clipboard text/plain; xdotool key shift+Insert"
+  "pasted from the box's menu|${bom}98|offer clipboard UTF8_STRING; xdotool click 3; sleep 0.5; xdotool key p"
+  "pasted from the box's menu, offered as text/plain|${bom}98|offer clipboard text/plain; xdotool click 3; sleep 0.5; xdotool key p"
+  "pasted from the selection by the middle button|${bom}98|offer primary UTF8_STRING; xdotool click 2"
+  "pasted from the selection by the middle button, offered as text/plain|${bom}98|offer primary text/plain; xdotool click 2"
+  "two marks before and one after, offered as text/plain|${bom}${bom}98${bom}|offer clipboard text/plain; xdotool key ctrl+v"
+  "a mark alone, offered as text/plain|${bom}|offer clipboard text/plain; xdotool key ctrl+v"
+  "typed|${bom}98|xdotool type \"\$text\""
 )
 for row in "${cases[@]}"; do
-  rule=${row%%|*}
-  bring=${row#*|}
+  IFS='|' read -r rule text bring <<<"$row"
   xdotool mousemove --window "$window" "${upper_box[@]}" click 1
   xdotool key ctrl+a BackSpace
   eval "$bring"
   copy_focused_box
   check "$rule: the text is in the upper box whole" \
-    eventually "ef bb bf 39 38" bash -c "xclip -selection clipboard -o 2>/dev/null | od -An -tx1 | tr -s ' ' | sed 's/^ //'"
+    eventually "$(printf '%s' "$text" | od -An -tx1 | tr -s ' ' | sed 's/^ //')" bash -c "xclip -selection clipboard -o 2>/dev/null | od -An -tx1 | tr -s ' ' | sed 's/^ //'"
   xdotool key Tab Tab Return
   box=
   wait_until 10 window_of "$program_pid" "$window" &&

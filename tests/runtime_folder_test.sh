@@ -6,7 +6,9 @@
 # file), the program writes nothing: the runtime folder it gives the toolkit
 # is gone when it ends, however it ends, and what XDG_RUNTIME_DIR named is
 # as it was. The toolkit's own fallback folder would go under TMPDIR, which
-# is private here. Run it inside x11_session.sh.
+# is private here. Where TMPDIR is of no use for a folder (missing,
+# relative, a file, read-only, empty) the program still gives the toolkit
+# one, and leaves nothing. Run it inside x11_session.sh.
 #
 # Usage: runtime_folder_test.sh PROGRAM
 set -uo pipefail
@@ -92,6 +94,49 @@ for row in "${cases[@]}"; do
     equals "$(state "$runtime")" "$given_before"
   check "$rule: and the toolkit did not complain of it" \
     equals "$(grep -v 'X11 connection broke' "$work/stderr")" ""
+done
+
+# With TMPDIR of no use for a folder, the program makes its folder under
+# /tmp instead, where the toolkit would make one of its own under a folder
+# of its choosing, the root folder among them. /tmp is shared, so what is
+# left there is told apart by what was there before the program started.
+toolkit_folder=/runtime-$(id -un)
+precondition "there is no $toolkit_folder to tell the toolkit's from" \
+  test ! -e "$toolkit_folder"
+mkdir "$work/start"
+mkdir -m 555 "$work/read-only"
+ours_in_tmp() { find /tmp -maxdepth 1 -name 'nextyear-runtime-*' | sort; }
+
+# The rule; TMPDIR.
+cases=(
+  "TMPDIR a folder that does not exist|$work/missing"
+  "TMPDIR relative, naming nothing|relative"
+  "TMPDIR a file|$work/file"
+  "TMPDIR a read-only folder|$work/read-only"
+  "TMPDIR empty|"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r rule temporary <<<"$row"
+  given_before=$(state "$temporary")
+  in_tmp_before=$(ours_in_tmp)
+  (cd "$work/start" && exec env -u XDG_RUNTIME_DIR TMPDIR="$temporary" \
+    "$program" 2>"$work/stderr") &
+  program_pid=$!
+  window=$(wait_for_window "$caption")
+  check "$rule: the window appears" test -n "$window"
+  terminate
+  check "$rule: the program ends with 0" exits_with 0 "$program_pid"
+  program_pid=
+  check "$rule: nothing of the program's is left in /tmp" \
+    equals "$(comm -13 <(echo "$in_tmp_before") <(ours_in_tmp))" ""
+  check "$rule: the toolkit made no folder of its own" \
+    test ! -e "$toolkit_folder"
+  check "$rule: what TMPDIR named is as it was" \
+    equals "$(state "$temporary")" "$given_before"
+  check "$rule: nothing is made where the program started" \
+    equals "$(find "$work/start" -mindepth 1)" ""
+  check "$rule: and the toolkit did not complain of it" \
+    equals "$(cat "$work/stderr")" ""
 done
 
 finish_checks

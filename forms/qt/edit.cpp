@@ -133,11 +133,12 @@ QString EditWidget::PastedText(QClipboard::Mode mode) {
   const bool own = mode == QClipboard::Clipboard ? clipboard->ownsClipboard()
                                                  : clipboard->ownsSelection();
   if (!own && QGuiApplication::platformName() == QLatin1String("xcb")) {
-    if (const std::optional<std::string> bytes = x11::SelectionUtf8Text(
-            qgetenv("DISPLAY").toStdString(),
-            mode == QClipboard::Clipboard ? "CLIPBOARD" : "PRIMARY")) {
-      return FromUtf8(*bytes);
-    }
+    const x11::SelectionText read = x11::SelectionUtf8Text(
+        qgetenv("DISPLAY").toStdString(),
+        mode == QClipboard::Clipboard ? "CLIPBOARD" : "PRIMARY");
+    if (read.utf8) return FromUtf8(*read.utf8);
+    // Qt would wait for the same silent owner all over again.
+    if (read.timed_out) return {};
   }
   const QMimeData* data = clipboard->mimeData(mode);
   if (!data) return {};

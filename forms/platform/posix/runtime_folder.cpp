@@ -56,13 +56,22 @@ void ProvideRuntimeFolder() {
   if (made) return;
   const std::optional<std::string> runtime = Environment("XDG_RUNTIME_DIR");
   if (runtime && !runtime->empty() && IsRuntimeFolder(*runtime)) return;
+  // TMPDIR is taken only when the folder can be made in it: a relative one
+  // would name a folder under wherever the program was started, and with
+  // none made Qt makes its own under a temporary folder of its choosing
+  // (even the root folder) and leaves it.
   const char* temporary = std::getenv("TMPDIR");
-  std::string folder =
-      std::string(temporary && *temporary ? temporary : "/tmp") +
-      "/nextyear-runtime-XXXXXX";
-  // mkdtemp makes the folder readable by its owner alone, as a runtime
-  // folder must be.
-  if (!mkdtemp(folder.data())) return;
+  std::string folder;
+  for (const char* parent : {temporary, "/tmp"}) {
+    if (!parent || *parent != '/') continue;
+    folder = std::string(parent) + "/nextyear-runtime-XXXXXX";
+    // mkdtemp makes the folder readable by its owner alone, as a runtime
+    // folder must be, and fails where the parent is missing, not a folder
+    // or not writable.
+    if (mkdtemp(folder.data())) break;
+    folder.clear();
+  }
+  if (folder.empty()) return;
   made = new MadeFolder{folder, runtime, Environment("WAYLAND_DISPLAY")};
   const std::optional<std::string>& wayland = made->given_wayland_display;
   if (runtime && !runtime->empty() && wayland && !wayland->empty() &&

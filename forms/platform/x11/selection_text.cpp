@@ -4,14 +4,20 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "forms/platform/x11/replies.h"
 
 namespace forms::x11 {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // As long as Qt waits for a selection's owner.
 constexpr std::chrono::milliseconds kTimeout{5000};
@@ -27,19 +33,19 @@ struct Property {
   std::string bytes;
 };
 
-// Waits up to the time allowed for the next event that `wanted` accepts,
+// Waits until `deadline` for the next event that `wanted` accepts,
 // dropping the others; nothing when none comes or the connection breaks.
 template <class Wanted>
 ReplyPointer<xcb_generic_event_t> WaitForEvent(xcb_connection_t* connection,
+                                               Clock::time_point deadline,
                                                Wanted wanted) {
-  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   for (;;) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
       ReplyPointer<xcb_generic_event_t> held(event);
       if (wanted(*held)) return held;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+        deadline - Clock::now());
     if (xcb_connection_has_error(connection) || left.count() <= 0) {
       return nullptr;
     }
@@ -89,25 +95,63 @@ xcb_window_t Root(xcb_connection_t* connection, int screen_number) {
   return screens.rem > 0 ? screens.data->root : xcb_window_t{XCB_NONE};
 }
 
+// Asks the owner of `selection` to put it on `window`'s `property` as
+// `target`, and waits until `deadline` for its answer; nothing when it
+// gives none or refuses.
+std::optional<Property> Convert(xcb_connection_t* connection,
+                                xcb_window_t window, xcb_atom_t selection,
+                                xcb_atom_t target, xcb_atom_t property,
+                                Clock::time_point deadline, bool& timed_out) {
+  xcb_convert_selection(connection, window, selection, target, property,
+                        XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  const ReplyPointer<xcb_generic_event_t> notified =
+      WaitForEvent(connection, deadline, [](const xcb_generic_event_t& event) {
+        return EventType(event) == XCB_SELECTION_NOTIFY;
+      });
+  if (!notified) {
+    timed_out = true;
+    return std::nullopt;
+  }
+  if (reinterpret_cast<const xcb_selection_notify_event_t*>(notified.get())
+          ->property == XCB_NONE) {
+    return std::nullopt;
+  }
+  return TakeProperty(connection, window, property);
+}
+
+// The atoms in a TARGETS answer.
+std::vector<xcb_atom_t> Atoms(const std::string& bytes) {
+  std::vector<xcb_atom_t> atoms(bytes.size() / sizeof(xcb_atom_t));
+  std::memcpy(atoms.data(), bytes.data(), atoms.size() * sizeof(xcb_atom_t));
+  return atoms;
+}
+
 }  // namespace
 
-std::optional<std::string> SelectionUtf8Text(const std::string& display,
-                                             const char* selection) {
+SelectionText SelectionUtf8Text(const std::string& display,
+                                const char* selection) {
   int screen_number = 0;
   const std::unique_ptr<xcb_connection_t, Disconnect> connection(
       xcb_connect(display.c_str(), &screen_number));
-  if (xcb_connection_has_error(connection.get())) return std::nullopt;
+  if (xcb_connection_has_error(connection.get())) return {};
   xcb_connection_t* const server = connection.get();
   const xcb_window_t root = Root(server, screen_number);
   const xcb_atom_t selection_atom = Atom(server, selection);
-  const xcb_atom_t utf8 = Atom(server, "UTF8_STRING");
+  const xcb_atom_t targets = Atom(server, "TARGETS");
   const xcb_atom_t in_parts = Atom(server, "INCR");
   const xcb_atom_t property = Atom(server, "NEXTYEAR_SELECTION");
-  if (root == XCB_NONE || selection_atom == XCB_ATOM_NONE ||
-      utf8 == XCB_ATOM_NONE || in_parts == XCB_ATOM_NONE ||
-      property == XCB_ATOM_NONE ||
-      SelectionOwner(server, selection_atom) == XCB_NONE) {
-    return std::nullopt;
+  // The UTF-8 formats, the one named most plainly first.
+  const std::array<xcb_atom_t, 3> utf8_formats{
+      Atom(server, "UTF8_STRING"), Atom(server, "text/plain;charset=utf-8"),
+      Atom(server, "text/plain")};
+  for (const xcb_atom_t atom :
+       {selection_atom, targets, in_parts, property, utf8_formats[0],
+        utf8_formats[1], utf8_formats[2]}) {
+    if (atom == XCB_ATOM_NONE) return {};
+  }
+  if (root == XCB_NONE || SelectionOwner(server, selection_atom) == XCB_NONE) {
+    return {};
   }
 
   // The owner puts the text on a window of the requester's; the window goes
@@ -117,49 +161,66 @@ std::optional<std::string> SelectionUtf8Text(const std::string& display,
   xcb_create_window(server, 0, window, root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
                     XCB_CW_EVENT_MASK, &events);
-  xcb_convert_selection(server, window, selection_atom, utf8, property,
-                        XCB_CURRENT_TIME);
-  xcb_flush(server);
-  const ReplyPointer<xcb_generic_event_t> notified =
-      WaitForEvent(server, [](const xcb_generic_event_t& event) {
-        return EventType(event) == XCB_SELECTION_NOTIFY;
-      });
-  if (!notified ||
-      reinterpret_cast<const xcb_selection_notify_event_t*>(notified.get())
-              ->property == XCB_NONE) {
-    return std::nullopt;
+  // One time allowed for the formats and the text together, so that an
+  // owner that does not answer holds the box no longer than Qt would wait.
+  const Clock::time_point deadline = Clock::now() + kTimeout;
+  SelectionText result;
+  const std::optional<Property> offered =
+      Convert(server, window, selection_atom, targets, property, deadline,
+              result.timed_out);
+  if (!offered) return result;
+  const std::vector<xcb_atom_t> offered_formats = Atoms(offered->bytes);
+  xcb_atom_t format = XCB_ATOM_NONE;
+  for (const xcb_atom_t utf8_format : utf8_formats) {
+    if (std::find(offered_formats.begin(), offered_formats.end(),
+                  utf8_format) != offered_formats.end()) {
+      format = utf8_format;
+      break;
+    }
   }
-  std::optional<Property> value = TakeProperty(server, window, property);
-  if (!value) return std::nullopt;
+  if (format == XCB_ATOM_NONE) return result;
+  std::optional<Property> value =
+      Convert(server, window, selection_atom, format, property, deadline,
+              result.timed_out);
+  if (!value) return result;
 
+  // Owners label text/plain as it or as UTF8_STRING.
+  const auto is_text = [&](xcb_atom_t type) {
+    return type == format || type == utf8_formats[0];
+  };
   std::string text;
   if (value->type == in_parts) {
     // Each part comes as a new value of the property; an empty one ends.
     for (;;) {
-      const ReplyPointer<xcb_generic_event_t> changed =
-          WaitForEvent(server, [&](const xcb_generic_event_t& event) {
+      const ReplyPointer<xcb_generic_event_t> changed = WaitForEvent(
+          server, Clock::now() + kTimeout,
+          [&](const xcb_generic_event_t& event) {
             const auto& change =
                 reinterpret_cast<const xcb_property_notify_event_t&>(event);
             return EventType(event) == XCB_PROPERTY_NOTIFY &&
                    change.atom == property &&
                    change.state == XCB_PROPERTY_NEW_VALUE;
           });
-      if (!changed) return std::nullopt;
+      if (!changed) {
+        result.timed_out = true;
+        return result;
+      }
       const std::optional<Property> part =
           TakeProperty(server, window, property);
-      if (!part) return std::nullopt;
+      if (!part) return result;
       if (part->bytes.empty()) break;
-      if (part->type != utf8) return std::nullopt;
+      if (!is_text(part->type)) return result;
       text += part->bytes;
     }
-  } else if (value->type == utf8) {
+  } else if (is_text(value->type)) {
     text = std::move(value->bytes);
   } else {
-    return std::nullopt;
+    return result;
   }
   // Some owners end the text with a NUL, as a C string; Qt drops it too.
   if (text.ends_with('\0')) text.pop_back();
-  return text;
+  result.utf8 = std::move(text);
+  return result;
 }
 
 }  // namespace forms::x11
