@@ -60,8 +60,11 @@ done
 
 # The window with the controls: focus, texts, selections and styles.
 check "the window with controls starts and becomes active" start "$controls_program" BareWin32Controls
+# Read again for a while: in a loaded full run it once came back empty just
+# after the window had become active.
 check "a window can be named by its caption" \
-  equals "$(probe state "$caption")" "enabled=1 visible=1 iconic=0 zoomed=0 foreground=1 active=1"
+  eventually "enabled=1 visible=1 iconic=0 zoomed=0 foreground=1 active=1" \
+  probe state "$caption"
 check "a plain window keeps the focus itself at first" \
   equals "$(probe focus)" "top-level BareWin32Controls"
 window=$(x_window)
