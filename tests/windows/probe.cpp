@@ -21,6 +21,7 @@
 // clang-format on
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <exception>
 #include <string>
@@ -501,17 +502,18 @@ int MessageBoxState(const Arguments&) {
   return 0;
 }
 
-// Every KEY=VALUE that `get` knows of a window, in a fixed order.
+// Every KEY=VALUE that `get` knows of a window, in a fixed order, each value
+// as the window holds it, unescaped.
 using Values = std::vector<std::pair<std::wstring, std::wstring>>;
 
 Values WindowValues(HWND window) {
   Values values;
   const auto flag = [](bool value) { return value ? L"1" : L"0"; };
   const GUITHREADINFO thread = ThreadInfo(window);
-  values.emplace_back(L"name", Escaped(LayerName(window)));
+  values.emplace_back(L"name", LayerName(window));
   values.emplace_back(L"foreground", flag(GetForegroundWindow() == window));
-  values.emplace_back(
-      L"active", thread.hwndActive ? Escaped(Caption(thread.hwndActive)) : L"");
+  values.emplace_back(L"active",
+                      thread.hwndActive ? Caption(thread.hwndActive) : L"");
   values.emplace_back(L"focus", FocusName(thread.hwndFocus, KeyName));
   values.emplace_back(L"enabled", flag(IsWindowEnabled(window)));
   values.emplace_back(L"zoomed", flag(IsZoomed(window)));
@@ -529,7 +531,7 @@ Values WindowValues(HWND window) {
                                                              : L"none");
   for (HWND control : Controls(window)) {
     const std::wstring name = KeyName(control);
-    values.emplace_back(name + L".text", Escaped(ControlText(control)));
+    values.emplace_back(name + L".text", ControlText(control));
     RECT bounds;
     GetWindowRect(control, &bounds);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
@@ -558,13 +560,12 @@ Values WindowValues(HWND window) {
   values.emplace_back(L"box.count", std::to_wstring(boxes.size()));
   if (boxes.empty()) return values;
   const ShownBox box = ReadBox(boxes.back());
-  values.emplace_back(L"box.caption", Escaped(box.caption));
-  values.emplace_back(L"box.text", Escaped(box.text));
+  values.emplace_back(L"box.caption", box.caption);
+  values.emplace_back(L"box.text", box.text);
   values.emplace_back(L"box.icon", flag(box.icon));
-  values.emplace_back(L"box.owner",
-                      box.owner ? Escaped(Caption(box.owner)) : L"");
+  values.emplace_back(L"box.owner", box.owner ? Caption(box.owner) : L"");
   values.emplace_back(L"box.owner_class",
-                      box.owner ? Escaped(ClassName(box.owner)) : L"");
+                      box.owner ? ClassName(box.owner) : L"");
   values.emplace_back(L"box.on_screen", flag(box.on_screen));
   values.emplace_back(L"box.buttons", std::to_wstring(box.buttons.size()));
   return values;
@@ -573,10 +574,66 @@ Values WindowValues(HWND window) {
 int Get(const Arguments& arguments) {
   for (const auto& [key, value] : WindowValues(FindWindowNamed(arguments[0]))) {
     if (arguments.size() == 1) {
-      PrintLine(key + L"=" + value);
+      PrintLine(key + L"=" + Escaped(value));
     } else if (key == arguments[1]) {
-      PrintLine(value);
+      PrintLine(Escaped(value));
     }
+  }
+  return 0;
+}
+
+// The UTF-16 code units of a text in hexadecimal, separated by spaces: what
+// the text is, where its UTF-8 would show an unpaired surrogate as U+FFFD.
+std::wstring CodeUnits(const std::wstring& text) {
+  std::wstring units;
+  for (const wchar_t unit : text) {
+    wchar_t code[8];
+    std::swprintf(code, 8, L"%04X", static_cast<unsigned>(unit));
+    units += (units.empty() ? L"" : L" ") + std::wstring(code);
+  }
+  return units;
+}
+
+int Units(const Arguments& arguments) {
+  for (const auto& [key, value] : WindowValues(FindWindowNamed(arguments[0]))) {
+    if (key == arguments[1]) {
+      PrintLine(CodeUnits(value));
+      return 0;
+    }
+  }
+  Fail(L"the window has no value " + arguments[1]);
+}
+
+// Puts the text made of the given UTF-16 code units on the clipboard, as
+// another program's copy would, for a paste to take. The text is whatever
+// the units make, unpaired surrogates included, which no command line in
+// UTF-8 can carry.
+int Clipboard(const Arguments& arguments) {
+  std::wstring text;
+  for (const std::wstring& argument : arguments) {
+    wchar_t* end = nullptr;
+    const unsigned long unit = std::wcstoul(argument.c_str(), &end, 16);
+    if (argument.empty() || argument.size() > 4 || *end != L'\0') {
+      throw Failure{L"not a UTF-16 code unit in hexadecimal: " + argument, 2};
+    }
+    text += static_cast<wchar_t>(unit);
+  }
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) Fail(L"no memory for the clipboard's text");
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(memory);
+    Fail(L"the clipboard cannot be opened");
+  }
+  EmptyClipboard();
+  // Once set, the clipboard owns the memory.
+  const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!set) {
+    GlobalFree(memory);
+    Fail(L"the clipboard does not take the text");
   }
   return 0;
 }
@@ -849,6 +906,14 @@ const Command kCommands[] = {
      L"(0 or 1), box.owner (the owner's caption), box.owner_class, "
      L"box.on_screen (0 or 1: the whole box within its monitor) and "
      L"box.buttons (how many)"},
+    {L"units", L"WINDOW KEY", 2, 2, Units,
+     L"one value of get as its UTF-16 code units, each in hexadecimal, "
+     L"separated by spaces (nothing for an empty value); fails for a key "
+     L"the window lacks"},
+    {L"clipboard", L"[UNIT...]", 0, kAny, Clipboard,
+     L"puts on the clipboard, as Unicode text, the text made of the UTF-16 "
+     L"code units given in hexadecimal (0031 D800 ...), unpaired surrogates "
+     L"included"},
     {L"end-session", L"WINDOW", 1, 1, EndSession,
      L"tells every top-level window of the window's program that the "
      L"session ends, as logging off does"},

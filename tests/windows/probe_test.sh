@@ -118,6 +118,18 @@ xdotool key Return
 check "Return closes the box" eventually 1 exit_status probe messagebox
 check "the owner is enabled and active again" \
   eventually "enabled=1 visible=1 iconic=0 zoomed=0 foreground=1 active=1" probe state BareWin32Controls
+# A paste of what the clipboard command put there, read back as code units:
+# the unpaired surrogate is what the UTF-8 of get cannot show.
+xdotool mousemove --window "$window" 24 24 click 1
+eventually "Edit#1 101" probe focus >/dev/null
+xdotool key End
+probe clipboard 0041 D800 0042
+xdotool key ctrl+v
+check "clipboard puts the code units that a paste takes, and units reads them" \
+  eventually "0061 005C 0062 0022 0063 0041 D800 0042" \
+  probe units BareWin32Controls Edit#1.text
+check "units of a key the window lacks is a failure" \
+  equals "$(exit_status probe units BareWin32Controls box.text)" 1
 xdotool key alt+F4
 check "Alt+F4 ends the program with 0" exits_with 0 "$program"
 program=
@@ -145,6 +157,8 @@ check "launch passes the arguments unchanged" \
   equals "$(probe launch 1 "$(windows_path "$probe_program")" state 'no "such" \window' 2>&1)" \
   'probe: no top-level window has the caption or class no "such" \window'
 
+check "a code unit that is not hexadecimal is wrong usage" \
+  equals "$(exit_status probe clipboard 0031 D8000)" 2
 check "a missing window is a failure" equals "$(exit_status probe state NoSuchWindow)" 1
 check "an unknown command is wrong usage" equals "$(exit_status probe nothing)" 2
 

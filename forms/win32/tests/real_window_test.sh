@@ -5,14 +5,14 @@
 # window manager that x11_session.sh provides, for what the Win32 toolkit
 # alone shows: the controls' places, the default frame, the selection a box
 # keeps while another control has the focus, scrolling, the error box as the
-# system draws it, minimising, closing, the end of the session, the title and
-# the show requests. The keyboard and focus rules are the behaviour rows'
-# (tests/behaviour).
-# xdotool types, presses keys
-# and clicks, and the probe, a Win32 helper in the same prefix, reads what
-# the program's windows hold. Keys are sent only once the Win32 side reports
-# the window in the foreground with a focused control: waiting for the X
-# window alone loses keys. Screenshots are left in the output folder.
+# system draws it, unpaired surrogates quoted as pasted, minimising,
+# closing, the end of the session, the title and the show requests. The
+# keyboard and focus rules are the behaviour rows' (tests/behaviour).
+# xdotool types, presses keys and clicks, and the probe, a Win32 helper in
+# the same prefix, reads what the program's windows hold. Keys are sent only
+# once the Win32 side reports the window in the foreground with a focused
+# control: waiting for the X window alone loses keys. Screenshots are left in
+# the output folder.
 #
 # Usage: real_window_test.sh PREFIX PROGRAM PROBE OUTPUT_FOLDER
 set -uo pipefail
@@ -79,6 +79,13 @@ focused_button_visibility() {
   else
     echo "$(get focus) hidden at $bounds in $client"
   fi
+}
+
+# units TEXT: the UTF-16 code units of a UTF-8 text, as `probe units` prints
+# them.
+units() {
+  printf '%s' "$1" | iconv -f UTF-8 -t UTF-16BE | od -An -v -tx1 |
+    tr -d ' \n' | fold -w 4 | tr a-f A-F | paste -sd ' '
 }
 
 # The top of the upper box on the client area as it is scrolled now.
@@ -220,6 +227,36 @@ for text in "$(printf '9%.0s' $(seq 1000))" "$(printf 'word %.0s' $(seq 3000))";
   screenshot "error_box_${#text}.png"
   key Return
   check "${#text} characters: Return closes it" eventually 0 get box.count
+done
+
+echo "== unpaired surrogates"
+# Wine turns a typed unpaired surrogate into U+FFFD before the program sees
+# it, but a paste from another program brings it whole: the probe puts the
+# code units on the clipboard, and reads the boxes back as code units, where
+# a U+FFFD cannot pass for the surrogate. The rule; the pasted code units.
+surrogates=(
+  "an unpaired high surrogate between digits|0031 0039 D800 0039 0038"
+  "an unpaired low surrogate at the end|0032 0030 DFFF"
+  "a low surrogate before a high one|DC00 D800"
+)
+for row in "${surrogates[@]}"; do
+  rule=${row%%|*}
+  pasted=${row#*|}
+  key Tab
+  eventually EditThisYear get focus >/dev/null
+  # shellcheck disable=SC2086 # one argument per code unit
+  probe clipboard $pasted
+  key ctrl+v
+  check "$rule: the paste puts it in the upper box as it was" \
+    eventually "$pasted" probe units "$caption" EditThisYear.text
+  key Tab Tab
+  eventually ButtonNext get focus >/dev/null
+  key Return
+  check "$rule: the error box quotes it as pasted" \
+    eventually "$(units "'") $pasted $(units "' $not_a_number")" \
+    probe units "$caption" box.text
+  key Return
+  eventually 0 get box.count >/dev/null
 done
 
 echo "== closing"
