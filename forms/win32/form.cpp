@@ -100,7 +100,7 @@ FormWindow::FormWindow(FormOwner& owner)
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, ApplicationWindow(), nullptr,
                                     GetModuleHandleW(nullptr), this),
-                    "ウィンドウ");
+                    PeerNotCreated::Peer::Form);
   scroll_area_.Attach(handle_);
 }
 
