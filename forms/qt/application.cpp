@@ -14,10 +14,10 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -112,9 +112,8 @@ class SessionEndReport : public QObject {
 // Ends the program, before it has a window, with `problem` as one line on
 // stderr and status 1. Qt may be half started, so none of it is touched.
 [[noreturn]] void EndWithoutWindow(const std::string& problem) {
-  const std::string name =
-      std::filesystem::path(platform::ExecutablePath()).filename().string();
-  std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+  std::fprintf(stderr, "%s: %s\n", platform::ExecutableFileName().c_str(),
+               problem.c_str());
   RemoveRuntimeFolder();
   std::fflush(nullptr);
   std::_Exit(1);

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "forms/platform.h"
 #include "forms/platform/windows/text.h"
@@ -17,12 +16,10 @@ HWND CreatedWindow(HWND window, PeerNotCreated::Peer peer) {
 }
 
 void EndForNoWindow(std::string_view message) {
-  const std::string path = platform::ExecutablePath();
-  const std::string name = path.substr(path.find_last_of('\\') + 1);
   std::fprintf(stderr,
                "%s: cannot create the application's window: there is no "
                "display to show it on.\n",
-               name.c_str());
+               platform::ExecutableFileName().c_str());
   // Where the system cannot show a window either, the box fails at once.
   MessageBoxW(nullptr, ToWide(message).c_str(), nullptr,
               MB_OK | MB_ICONSTOP | MB_TASKMODAL);

@@ -56,8 +56,7 @@ bool IsRuntimeFolder(const std::string& path) {
 // into the temporary folder can tell whose it is: the executable's file name
 // lower-cased, as such folders are named.
 std::string NameStart() {
-  const std::string name = platform::LowerCase(
-      std::filesystem::path(platform::ExecutablePath()).filename().string());
+  const std::string name = platform::LowerCase(platform::ExecutableFileName());
   return name.empty() ? "runtime-" : name + "-runtime-";
 }
 
