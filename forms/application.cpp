@@ -102,15 +102,16 @@ void TApplication::HandleException() noexcept {
   try {
     throw;
   } catch (const PeerNotCreated& failure) {
-    ShowException(MessageOf(failure));
+    ShowException(PeerFailureMessage(failure));
   } catch (const std::exception& error) {
-    ShowException(forms::MessageOf(error));
+    ShowException(MessageOf(error));
   } catch (...) {
     ShowException(description_.unknown_exception_message);
   }
 }
 
-std::string TApplication::MessageOf(const PeerNotCreated& failure) const {
+std::string TApplication::PeerFailureMessage(
+    const PeerNotCreated& failure) const {
   std::string message = failure.peer == PeerNotCreated::Peer::Form
                             ? description_.window_not_created_message
                             : description_.control_not_created_message;

@@ -84,7 +84,7 @@ class TApplication : public ApplicationOwner {
                            std::function<void()> forget);
   void Finish();
   // The description's words for `failure`, with the system's error code.
-  std::string MessageOf(const PeerNotCreated& failure) const;
+  std::string PeerFailureMessage(const PeerNotCreated& failure) const;
 
   std::string title_;
   ApplicationDescription description_;
