@@ -4,8 +4,8 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
-#include "forms/application_description.h"
 #include "forms/exception_message.h"
 #include "forms/form_description.h"
 #include "forms/platform.h"
@@ -31,21 +31,28 @@ TApplication::~TApplication() {
   widgetset::AbandonToolkit();
 }
 
+// The description comes first: starting the toolkit may need one of its
+// texts, and the error box that says it cannot be read needs the toolkit.
 void TApplication::Initialize() {
-  widgetset::StartToolkit(*this);
-  started_ = true;
+  std::exception_ptr unreadable;
   try {
-    const ApplicationDescription description = ReadApplicationDescription();
-    executable_name_ = description.executable_name;
-    unknown_exception_message_ = description.unknown_exception_message;
+    description_ = ReadApplicationDescription();
   } catch (...) {
-    HandleException();
+    unreadable = std::current_exception();
   }
+  widgetset::StartToolkit(*this, description_.no_display_message);
+  started_ = true;
   std::string path = platform::ExecutablePath();
-  if (path.empty()) path = executable_name_;
+  if (path.empty()) path = description_.executable_name;
   title_ =
       ApplicationTitle(path, platform::PathSeparator(), platform::LowerCase);
   widgetset::SetApplicationTitle(title_);
+  if (!unreadable) return;
+  try {
+    std::rethrow_exception(unreadable);
+  } catch (...) {
+    HandleException();
+  }
 }
 
 TForm* TApplication::CreateFormOfClass(
@@ -94,11 +101,25 @@ void TApplication::Finish() {
 void TApplication::HandleException() noexcept {
   try {
     throw;
+  } catch (const PeerNotCreated& failure) {
+    ShowException(PeerFailureMessage(failure));
   } catch (const std::exception& error) {
     ShowException(MessageOf(error));
   } catch (...) {
-    ShowException(unknown_exception_message_);
+    ShowException(description_.unknown_exception_message);
   }
+}
+
+std::string TApplication::PeerFailureMessage(
+    const PeerNotCreated& failure) const {
+  std::string message = failure.peer == PeerNotCreated::Peer::Form
+                            ? description_.window_not_created_message
+                            : description_.control_not_created_message;
+  if (failure.system_error) {
+    message += " (" + description_.system_error_label + " " +
+               std::to_string(failure.system_error) + ")";
+  }
+  return message;
 }
 
 void TApplication::ShowException(std::string_view message) {

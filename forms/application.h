@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/application_description.h"
 #include "forms/form.h"
 #include "forms/widgetset.h"
 
@@ -26,11 +27,11 @@ class TApplication : public ApplicationOwner {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Starts the toolkit, unless something else already has, reads the
-  // program's application description (application_description.h) and tells
-  // the toolkit the title and the icon MAINICON. Reads no command line. Call
-  // it once, first. A description that cannot be read is shown in the error
-  // box, and its values stay empty.
+  // Reads the program's application description (application_description.h),
+  // starts the toolkit, unless something else already has, and tells it the
+  // title and the icon MAINICON. Reads no command line. Call it once, first.
+  // A description that cannot be read is shown in the error box once the
+  // title is known, and its values stay empty.
   void Initialize();
 
   // Creates a form of class Form from its description (Form::Published())
@@ -63,8 +64,10 @@ class TApplication : public ApplicationOwner {
   const std::string& Title() const { return title_; }
 
   // Shows the exception being handled in the error box; one without a message
-  // of its own shows the description's UnknownExceptionMessage. Call it only
-  // from a catch block; it catches everything itself.
+  // of its own shows the description's UnknownExceptionMessage, and a window
+  // or control that the system refused to make (PeerNotCreated) the
+  // description's text for it. Call it only from a catch block; it catches
+  // everything itself.
   void HandleException() noexcept;
 
   // The error display: appends a full stop to `message` (UTF-8) where it
@@ -80,10 +83,11 @@ class TApplication : public ApplicationOwner {
                            const std::function<std::unique_ptr<TForm>()>& make,
                            std::function<void()> forget);
   void Finish();
+  // The description's words for `failure`, with the system's error code.
+  std::string PeerFailureMessage(const PeerNotCreated& failure) const;
 
   std::string title_;
-  std::string executable_name_;
-  std::string unknown_exception_message_;
+  ApplicationDescription description_;
   bool started_ = false;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> forget_references_;

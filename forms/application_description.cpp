@@ -12,9 +12,15 @@ ApplicationDescription ReadApplicationDescription(std::string_view description,
   const DescriptionFailure failure(source);
   const JsonValue document = ParseDescription(description, failure);
   const DescribedObject properties(document, "the application", failure);
-  properties.ExpectOnly({"ExecutableName", "UnknownExceptionMessage"});
+  properties.ExpectOnly({"ExecutableName", "UnknownExceptionMessage",
+                         "WindowNotCreatedMessage", "ControlNotCreatedMessage",
+                         "SystemErrorLabel", "NoDisplayMessage"});
   return {properties.String("ExecutableName"),
-          properties.String("UnknownExceptionMessage")};
+          properties.String("UnknownExceptionMessage"),
+          properties.String("WindowNotCreatedMessage"),
+          properties.String("ControlNotCreatedMessage"),
+          properties.String("SystemErrorLabel"),
+          properties.String("NoDisplayMessage")};
 }
 
 ApplicationDescription ReadApplicationDescription() {

@@ -26,6 +26,26 @@ LongTextFit FitLongText(Size limits, int line_height, int scroll_bar_width,
   return fit;
 }
 
+MessageBoxLayout LayOutMessageBox(int icon_size, Size text, Size button,
+                                  int margin) {
+  const int body_height = std::max(icon_size, text.height);
+  const int client_width = margin + icon_size + margin + text.width + margin;
+  const int client_height =
+      margin + body_height + margin + button.height + margin;
+  return {{margin, margin, icon_size, icon_size},
+          {margin + icon_size + margin, margin, text.width, text.height},
+          {(client_width - button.width) / 2, margin + body_height + margin,
+           button.width, button.height},
+          {client_width, client_height}};
+}
+
+Point CentredOn(Rect work_area, Size size) {
+  const int right = work_area.left + work_area.width;
+  const int bottom = work_area.top + work_area.height;
+  return {std::max(work_area.left, (work_area.left + right - size.width) / 2),
+          std::max(work_area.top, (work_area.top + bottom - size.height) / 2)};
+}
+
 int LastTopLine(int line_count, int visible_lines) {
   return std::max(0, line_count - visible_lines);
 }

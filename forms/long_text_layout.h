@@ -50,6 +50,24 @@ int LastTopLine(int line_count, int visible_lines);
 // `line` as the top line of that view: within 0 and LastTopLine.
 int ClampedTopLine(int line, int line_count, int visible_lines);
 
+// Where the parts of such a box stand in its client area: the icon at the
+// top left, the text beside it, the button centred below the taller of the
+// two, with `margin` pixels around and between them. Sizes are taken as
+// they are.
+struct MessageBoxLayout {
+  Rect icon;
+  Rect text;
+  Rect button;
+  Size client;
+};
+MessageBoxLayout LayOutMessageBox(int icon_size, Size text, Size button,
+                                  int margin);
+
+// The top-left corner of a window of `size` centred on `work_area`, but
+// never above or left of it, so that a window larger than the work area
+// shows its caption bar and its left edge.
+Point CentredOn(Rect work_area, Size size);
+
 // The lines a view `view_height` pixels high draws when `top_line` is at its
 // top: from `top_line` up to, not including, the returned line, which is at
 // most `line_count`. `line_height` is at least 1.

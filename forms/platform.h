@@ -19,6 +19,10 @@ std::string ExecutablePath();
 // The character that ends a directory in ExecutablePath(): '/' or '\\'.
 char PathSeparator();
 
+// ExecutablePath() without its folders: what a line on stderr names the
+// program by. Empty where the system cannot tell the path. Never throws.
+std::string ExecutableFileName();
+
 // `text` (UTF-8) lower-cased by the Unicode rules, every character on its
 // own (no rule looks at its neighbours). Invalid UTF-8 becomes U+FFFD, one
 // for each byte that is not part of a valid sequence. Never throws.

@@ -124,6 +124,15 @@ class FormOwner {
   ~FormOwner() = default;
 };
 
+// What Create*Peer throws where the system refuses to make the window or
+// the control: the layer tells the user so, in the program's words.
+struct PeerNotCreated {
+  enum class Peer { Form, Control };
+  Peer peer = Peer::Form;
+  // The system's error code; 0 where it gave none.
+  unsigned long system_error = 0;
+};
+
 // What the toolkit reports of the application as a whole.
 class ApplicationOwner {
  public:
@@ -213,6 +222,7 @@ class FormPeer {
 namespace widgetset {
 
 // The peers, each reporting to its owner; a control's peer lies on `form`.
+// Each throws PeerNotCreated where the system refuses to make it.
 std::unique_ptr<FormPeer> CreateFormPeer(FormOwner& owner);
 std::unique_ptr<EditPeer> CreateEditPeer(ControlOwner& owner, FormPeer& form);
 std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner,
@@ -222,8 +232,9 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner,
 // with no command-line arguments, reporting to `owner`. Call it once,
 // before anything else here. Where there is no display to open a window on,
 // or none of those named answers, says so on stderr in one plain line
-// naming them and ends the process with status 1.
-void StartToolkit(ApplicationOwner& owner);
+// naming them, shows `no_display_message` (UTF-8) in a message box where the
+// system can still show one, and ends the process with status 1.
+void StartToolkit(ApplicationOwner& owner, std::string_view no_display_message);
 
 // Tells the toolkit and the desktop the application's title (the window
 // class, the task-bar entry, the desktop entry it matches) and gives every

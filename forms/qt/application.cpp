@@ -3,6 +3,7 @@
 // The toolkit's side of the application object: starting and stopping Qt,
 // its event loop, and what the desktop learns of the application.
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -13,10 +14,10 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,31 +71,49 @@ std::vector<platform::DisplayKind> PlatformsQtTries(std::string_view named) {
   return kinds;
 }
 
-// Each termination signal ends every running event loop, modal ones
-// included, once the event being handled is done, with exit code 0: exit()
-// rather than quit(), which asks the windows, which may refuse, and would
-// let an open modal box return as if OK had been pressed.
-// The notifier is the application object's child, and its connection holds
-// the handlers: they go with it, and so with the toolkit, however that ends.
-void EndEventLoopOnTerminationSignals() {
+// The termination signals are how a desktop ends its programs at the end of
+// the session: each is reported as the session's end, and the layer ends
+// the event loop. The notifier is the application object's child, and its
+// connection holds the handlers: they go with it, and so with the toolkit,
+// however that ends.
+void ReportTerminationSignals(ApplicationOwner& owner) {
   if (termination_notifier) return;
   auto handlers = std::make_shared<platform::TerminationSignals>();
   if (handlers->Descriptor() < 0) return;
   termination_notifier =
       new QSocketNotifier(handlers->Descriptor(), QSocketNotifier::Read, qApp);
   QObject::connect(termination_notifier, &QSocketNotifier::activated,
-                   termination_notifier, [handlers] {
+                   termination_notifier, [handlers, &owner] {
                      handlers->Acknowledge();
-                     QCoreApplication::exit(0);
+                     owner.SessionEnded();
                    });
 }
+
+// A session manager ends its clients by asking the application to quit,
+// which Qt would do by closing every window, one by one, and each may
+// refuse: the request is reported as the session's end instead, and goes
+// no further. The layer never asks Qt to quit, so every such request is
+// the platform's.
+class SessionEndReport : public QObject {
+ public:
+  SessionEndReport(ApplicationOwner& owner, QObject* parent)
+      : QObject(parent), owner_(owner) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != qApp || event->type() != QEvent::Quit) return false;
+    owner_.SessionEnded();
+    return true;
+  }
+
+ private:
+  ApplicationOwner& owner_;
+};
 
 // Ends the program, before it has a window, with `problem` as one line on
 // stderr and status 1. Qt may be half started, so none of it is touched.
 [[noreturn]] void EndWithoutWindow(const std::string& problem) {
-  const std::string name =
-      std::filesystem::path(platform::ExecutablePath()).filename().string();
-  std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+  std::fprintf(stderr, "%s: %s\n", platform::ExecutableFileName().c_str(),
+               problem.c_str());
   RemoveRuntimeFolder();
   std::fflush(nullptr);
   std::_Exit(1);
@@ -144,9 +163,9 @@ void StartQt() {
 
 }  // namespace
 
-// Qt ends the program at the end of the session by itself, through the
-// termination signals or the display going away.
-void StartToolkit(ApplicationOwner&) {
+// Without a display there is nothing to show a message box on, so the one
+// line on stderr is all that is said.
+void StartToolkit(ApplicationOwner& owner, std::string_view) {
   if (!QCoreApplication::instance()) {
     const QByteArray named = qgetenv("QT_QPA_PLATFORM");
     if (const std::optional<std::string> problem = platform::UnusableDisplay(
@@ -168,7 +187,8 @@ void StartToolkit(ApplicationOwner&) {
   }
   // Closing the main form ends the program, whatever else is open.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  EndEventLoopOnTerminationSignals();
+  ReportTerminationSignals(owner);
+  qApp->installEventFilter(new SessionEndReport(owner, qApp));
   // There is nothing to save, and the program is not to be restarted with
   // the next session.
   QObject::connect(qApp, &QGuiApplication::saveStateRequest, qApp,
@@ -197,6 +217,8 @@ void SetApplicationTitle(const std::string& title) {
 
 std::optional<int> RunEventLoop() { return QApplication::exec(); }
 
+// exit() rather than quit(), which asks the windows, which may refuse, and
+// would let an open modal box return as if OK had been pressed.
 void EndEventLoop(int exit_code) { QCoreApplication::exit(exit_code); }
 
 void StopToolkit() {

@@ -116,6 +116,7 @@ FakeEdit* FocusedEdit(const TForm& form) {
 int text_height = 12;
 std::optional<int> event_loop_result = 0;
 std::vector<ShownBox> shown_boxes;
+std::string no_display_message;
 std::string executable_path = "/usr/bin/Nextyear";
 
 FormState& StateOf(const TForm& form) { return FormOf(form).state; }
@@ -210,7 +211,9 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(ButtonOwner& owner, FormPeer&) {
   return std::make_unique<fake::FakeButton>(owner);
 }
 
-void StartToolkit(ApplicationOwner&) {}
+void StartToolkit(ApplicationOwner&, std::string_view no_display_message) {
+  fake::no_display_message = no_display_message;
+}
 void SetApplicationTitle(const std::string&) {}
 std::optional<int> RunEventLoop() { return fake::event_loop_result; }
 void EndEventLoop(int) {}

@@ -71,6 +71,9 @@ struct ShownBox {
 };
 extern std::vector<ShownBox> shown_boxes;
 
+// What StartToolkit was told to show where there is no display.
+extern std::string no_display_message;
+
 // What ExecutablePath reports.
 extern std::string executable_path;
 

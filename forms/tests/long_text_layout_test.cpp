@@ -139,6 +139,60 @@ TEST(EndOfLinesInView, DrawsWhatReachesIntoTheView) {
   }
 }
 
+struct BoxLayoutCase {
+  const char* rule;
+  forms::Size text;
+  forms::MessageBoxLayout layout;
+};
+
+// An icon of 32, a button of 88 by 24, margins of 12.
+const BoxLayoutCase kBoxLayoutCases[] = {
+    {"a text lower than the icon: the button below the icon",
+     {200, 20},
+     {{12, 12, 32, 32}, {56, 12, 200, 20}, {90, 56, 88, 24}, {268, 92}}},
+    {"a text taller than the icon: the button below the text",
+     {300, 400},
+     {{12, 12, 32, 32}, {56, 12, 300, 400}, {140, 424, 88, 24}, {368, 460}}},
+};
+
+TEST(LayOutMessageBox, IconTextAndButtonWithMarginsBetween) {
+  for (const BoxLayoutCase& test : kBoxLayoutCases) {
+    const forms::MessageBoxLayout layout =
+        forms::LayOutMessageBox(32, test.text, {88, 24}, 12);
+    EXPECT_EQ(layout.icon, test.layout.icon) << test.rule;
+    EXPECT_EQ(layout.text, test.layout.text) << test.rule;
+    EXPECT_EQ(layout.button, test.layout.button) << test.rule;
+    EXPECT_EQ(layout.client, test.layout.client) << test.rule;
+  }
+}
+
+struct CentringCase {
+  const char* rule;
+  forms::Rect work_area;
+  forms::Size size;
+  forms::Point position;
+};
+
+const CentringCase kCentringCases[] = {
+    {"centred", {0, 0, 1000, 800}, {200, 100}, {400, 350}},
+    {"on a monitor left of and above the first",
+     {-1000, -800, 999, 799},
+     {100, 100},
+     {-550, -450}},
+    {"larger than the work area: at its top left",
+     {100, 50, 300, 200},
+     {400, 300},
+     {100, 50}},
+};
+
+TEST(CentredOn, CentresButNeverAboveOrLeftOfTheWorkArea) {
+  for (const CentringCase& test : kCentringCases) {
+    const forms::Point position = forms::CentredOn(test.work_area, test.size);
+    EXPECT_EQ(position.x, test.position.x) << test.rule;
+    EXPECT_EQ(position.y, test.position.y) << test.rule;
+  }
+}
+
 TEST(WrapTextMeasuringOnce, MeasuresEachCharacterOnceAndWrapsAsWrapText) {
   const std::u16string_view text = u"abab ab\U0001F600\U0001F600 ba";
   std::map<std::u16string_view, int> measured;

@@ -9,8 +9,9 @@
 
 namespace forms::widgetset {
 
-// A page has no session of its own to end: leaving it ends the program.
-void StartToolkit(ApplicationOwner&) {}
+// A page has no session of its own to end, leaving it ends the program, and
+// it always has a display to be shown on.
+void StartToolkit(ApplicationOwner&, std::string_view) {}
 
 // The page's own icon and the name the browser installs it under come from
 // the page and its manifest.

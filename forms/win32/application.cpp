@@ -48,7 +48,8 @@ HWND ApplicationWindow() { return application_window; }
 
 namespace widgetset {
 
-void StartToolkit(ApplicationOwner& owner) {
+void StartToolkit(ApplicationOwner& owner,
+                  std::string_view no_display_message) {
   application_owner = &owner;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
@@ -69,7 +70,7 @@ void StartToolkit(ApplicationOwner& owner) {
                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                       0, 0, nullptr, nullptr, instance, nullptr);
   // Without it nothing can be shown: the program ends, and says why.
-  if (!application_window) EndForNoWindow();
+  if (!application_window) EndForNoWindow(no_display_message);
 }
 
 void SetApplicationTitle(const std::string& title) {

@@ -45,7 +45,7 @@ ControlWindow::ControlWindow(ControlOwner& owner, FormWindow& form,
                           reinterpret_cast<HMENU>(
                               static_cast<INT_PTR>(form.NewControlId())),
                           GetModuleHandleW(nullptr), nullptr),
-          "コントロール")) {
+          PeerNotCreated::Peer::Control)) {
   Checked(SetPropW(handle_, kControlProperty, this), "SetPropW");
   Checked(SetWindowSubclass(handle_, Subclass, kSubclassId,
                             reinterpret_cast<DWORD_PTR>(this)),

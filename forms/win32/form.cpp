@@ -100,7 +100,7 @@ FormWindow::FormWindow(FormOwner& owner)
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, ApplicationWindow(), nullptr,
                                     GetModuleHandleW(nullptr), this),
-                    "ウィンドウ");
+                    PeerNotCreated::Peer::Form);
   scroll_area_.Attach(handle_);
 }
 
@@ -185,12 +185,12 @@ void FormWindow::SetFont(const Font& font) {
 }
 
 // The character height of the font as created, internal leading excluded.
-// The description's TextHeight of 12 is the design face's line height,
-// which has no internal leading; the faces that stand in for it here have
-// some (VL PGothic asked for 12-pixel characters measures 15 pixels a line,
-// 3 of them leading), and scaling the controls by 15/12 would push them past
+// A description's TextHeight is its design face's line height, which may
+// have no internal leading where the faces that stand in for it here have
+// some (one asked for 12-pixel characters may measure 15 pixels a line, 3
+// of them leading), and scaling the controls by 15/12 would push them past
 // the unscaled outer size into scroll bars. The character height is what
-// the font was asked for, 12 at 96 pixels per inch and scaled with the
+// the font was asked for, at 96 pixels per inch and scaled with the
 // screen's resolution, so the controls keep their designed places and
 // follow the font on screens of other resolutions.
 int FormWindow::TextHeight() const {

@@ -207,9 +207,9 @@ struct Box {
   bool closing = false;
 };
 
-void Place(HWND control, int left, int top, int width, int height) {
-  SetWindowPos(control, nullptr, left, top, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+void Place(HWND control, Rect bounds) {
+  SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.width,
+               bounds.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND AddControl(HWND box, const wchar_t* window_class, const wchar_t* text,
@@ -251,10 +251,11 @@ bool Build(HWND window, Box& box) {
                   [&view](int width) { return view.Wrap(width); });
   const bool scrolls = fit.scrolls;
   const int visible_lines = fit.visible_lines;
-  const int text_height = fit.height;
   const int text_width = std::max(fit.wrapped.widest, line) + fit.scroll_bar;
   const int button_height = line + 2 * GetSystemMetrics(SM_CYEDGE) + 8;
-  const int body_height = std::max(icon_size, text_height);
+  const MessageBoxLayout layout =
+      LayOutMessageBox(icon_size, {text_width, fit.height},
+                       {kButtonWidth, button_height}, kMargin);
 
   RegisterTextViewClass();
   HWND icon =
@@ -279,25 +280,19 @@ bool Build(HWND window, Box& box) {
     SetScrollInfo(box.text_window, SB_VERT, &scroll, FALSE);
   }
 
-  const int client_width = kMargin + icon_size + kMargin + text_width + kMargin;
-  const int client_height =
-      kMargin + body_height + kMargin + button_height + kMargin;
-  Place(icon, kMargin, kMargin, icon_size, icon_size);
-  Place(box.text_window, kMargin + icon_size + kMargin, kMargin, text_width,
-        text_height);
-  Place(ok, (client_width - kButtonWidth) / 2, kMargin + body_height + kMargin,
-        kButtonWidth, button_height);
+  Place(icon, layout.icon);
+  Place(box.text_window, layout.text);
+  Place(ok, layout.button);
 
-  RECT outer{0, 0, client_width, client_height};
+  RECT outer{0, 0, layout.client.width, layout.client.height};
   AdjustWindowRectEx(
       &outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
       static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
-  const int width = outer.right - outer.left;
-  const int height = outer.bottom - outer.top;
-  const RECT& area = box.work_area;
-  const int left = std::max(area.left, (area.left + area.right - width) / 2);
-  const int top = std::max(area.top, (area.top + area.bottom - height) / 2);
-  SetWindowPos(window, nullptr, left, top, width, height,
+  const Size size{outer.right - outer.left, outer.bottom - outer.top};
+  const Size area = WorkAreaSize(box.work_area);
+  const Point position = CentredOn(
+      {box.work_area.left, box.work_area.top, area.width, area.height}, size);
+  SetWindowPos(window, nullptr, position.x, position.y, size.width, size.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SetFocus(ok);
   return true;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "forms/client_scrolling.h"
+
 namespace forms {
 namespace {
 
@@ -20,33 +22,27 @@ void ScrollArea::Fit() {
   if (fitting_ || !window_) return;
   fitting_ = true;
   const SIZE extent = extent_();
-  // The room there is without scroll bars decides which are needed; a bar
-  // in one direction takes room from the other.
+  // The room there is without scroll bars decides which are needed.
   RECT client;
   GetClientRect(window_, &client);
   const LONG style = GetWindowLongW(window_, GWL_STYLE);
-  const int bar_width = GetSystemMetrics(SM_CXVSCROLL);
-  const int bar_height = GetSystemMetrics(SM_CYHSCROLL);
-  const int width = client.right + ((style & WS_VSCROLL) ? bar_width : 0);
-  const int height = client.bottom + ((style & WS_HSCROLL) ? bar_height : 0);
-  bool horizontal = extent.cx > width;
-  bool vertical = extent.cy > height - (horizontal ? bar_height : 0);
-  horizontal = extent.cx > width - (vertical ? bar_width : 0);
-  const auto page_width = static_cast<UINT>(
-      horizontal ? width - (vertical ? bar_width : 0) : extent.cx);
-  const auto page_height = static_cast<UINT>(
-      vertical ? height - (horizontal ? bar_height : 0) : extent.cy);
+  const Size bar{GetSystemMetrics(SM_CXVSCROLL),
+                 GetSystemMetrics(SM_CYHSCROLL)};
+  const Size room{client.right + ((style & WS_VSCROLL) ? bar.width : 0),
+                  client.bottom + ((style & WS_HSCROLL) ? bar.height : 0)};
+  const ScrollBars bars = ScrollBarsFor(
+      {static_cast<int>(extent.cx), static_cast<int>(extent.cy)}, room, bar);
   // A page as large as the range hides the bar.
   SCROLLINFO info{sizeof info,
                   SIF_RANGE | SIF_PAGE,
                   0,
                   static_cast<int>(extent.cx) - 1,
-                  page_width,
+                  static_cast<UINT>(bars.page.width),
                   0,
                   0};
   SetScrollInfo(window_, SB_HORZ, &info, TRUE);
   info.nMax = static_cast<int>(extent.cy) - 1;
-  info.nPage = page_height;
+  info.nPage = static_cast<UINT>(bars.page.height);
   SetScrollInfo(window_, SB_VERT, &info, TRUE);
   fitting_ = false;
   info.fMask = SIF_POS;
@@ -113,15 +109,10 @@ void ScrollArea::Wheel(int delta) {
 void ScrollArea::ShowRect(Rect bounds) {
   RECT client;
   GetClientRect(window_, &client);
-  POINT wanted = position_;
-  if (bounds.left + bounds.width > wanted.x + client.right) {
-    wanted.x = bounds.left + bounds.width - client.right;
-  }
-  if (bounds.left < wanted.x) wanted.x = bounds.left;
-  if (bounds.top + bounds.height > wanted.y + client.bottom) {
-    wanted.y = bounds.top + bounds.height - client.bottom;
-  }
-  if (bounds.top < wanted.y) wanted.y = bounds.top;
+  const Point shown = ScrolledToShow(
+      {static_cast<int>(position_.x), static_cast<int>(position_.y)},
+      {client.right, client.bottom}, bounds);
+  const POINT wanted{shown.x, shown.y};
   if (wanted.x == position_.x && wanted.y == position_.y) return;
   SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
   info.nPos = wanted.x;

@@ -8,18 +8,22 @@
 
 #include <windows.h>
 
+#include <string_view>
+
+#include "forms/widgetset.h"
+
 namespace forms {
 
 // Returns `window` when it is a window; for null, which CreateWindowExW
-// returned, throws std::runtime_error whose message says that `what` could
-// not be created and gives the system's error code. The layer reports it
-// through the error display, and the program then ends with status 1.
-HWND CreatedWindow(HWND window, const char* what);
+// returned, throws PeerNotCreated for `peer` with the system's error code.
+// The layer reports it through the error display, and the program then
+// ends with status 1.
+HWND CreatedWindow(HWND window, PeerNotCreated::Peer peer);
 
 // For the application's own window, which everything else needs: writes why
-// to stderr in one line, shows it in a message box where the system can
-// still show one, and ends the process with status 1.
-[[noreturn]] void EndForNoWindow();
+// to stderr in one line, shows `message` (UTF-8) in a message box where the
+// system can still show one, and ends the process with status 1.
+[[noreturn]] void EndForNoWindow(std::string_view message);
 
 }  // namespace forms
 

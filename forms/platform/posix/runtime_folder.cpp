@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "forms/platform.h"
+
 namespace forms {
 namespace {
 
@@ -50,6 +52,14 @@ bool IsRuntimeFolder(const std::string& path) {
          status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
 }
 
+// The start of the folder's name, after the program, so that whoever looks
+// into the temporary folder can tell whose it is: the executable's file name
+// lower-cased, as such folders are named.
+std::string NameStart() {
+  const std::string name = platform::LowerCase(platform::ExecutableFileName());
+  return name.empty() ? "runtime-" : name + "-runtime-";
+}
+
 }  // namespace
 
 void ProvideRuntimeFolder() {
@@ -61,10 +71,11 @@ void ProvideRuntimeFolder() {
   // none made Qt makes its own under a temporary folder of its choosing
   // (even the root folder) and leaves it.
   const char* temporary = std::getenv("TMPDIR");
+  const std::string name_start = NameStart();
   std::string folder;
   for (const char* parent : {temporary, "/tmp"}) {
     if (!parent || *parent != '/') continue;
-    folder = std::string(parent) + "/nextyear-runtime-XXXXXX";
+    folder = std::string(parent) + '/' + name_start + "XXXXXX";
     // mkdtemp makes the folder readable by its owner alone, as a runtime
     // folder must be, and fails where the parent is missing, not a folder
     // or not writable.

@@ -11,12 +11,13 @@ namespace forms {
 
 // Where XDG_RUNTIME_DIR is unset or empty, or names anything but a folder
 // (not a symbolic link) of the process's user with mode 0700, makes a
-// private folder of a name of its own under TMPDIR, or under /tmp where
-// TMPDIR is unset, relative, or names no folder it can be made in, and sets
-// XDG_RUNTIME_DIR to it; does nothing otherwise. A relative WAYLAND_DISPLAY
-// names a socket in the folder that was named, so it is then made to name
-// that socket by its full path. Should the folder not be made, both stay as
-// they were. Call it before Qt starts.
+// private folder named after the executable
+// ("<its file name, lower-cased>-runtime-" and six random characters) under
+// TMPDIR, or under /tmp where TMPDIR is unset, relative, or names no folder it
+// can be made in, and sets XDG_RUNTIME_DIR to it; does nothing otherwise. A
+// relative WAYLAND_DISPLAY names a socket in the folder that was named, so it
+// is then made to name that socket by its full path. Should the folder not be
+// made, both stay as they were. Call it before Qt starts.
 void ProvideRuntimeFolder();
 
 // Removes the folder that ProvideRuntimeFolder made, with whatever is in it,

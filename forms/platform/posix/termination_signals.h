@@ -2,7 +2,7 @@
 
 // Turns SIGTERM, SIGINT and SIGHUP, the way logout, shutdown and the terminal
 // end a Linux program, into a descriptor that becomes readable, which a
-// toolkit's event loop watches and answers by ending itself.
+// toolkit's event loop watches and reports as the end of the session.
 #ifndef NEXTYEAR_FORMS_PLATFORM_POSIX_TERMINATION_SIGNALS_H_
 #define NEXTYEAR_FORMS_PLATFORM_POSIX_TERMINATION_SIGNALS_H_
 

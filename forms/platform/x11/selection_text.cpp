@@ -140,7 +140,7 @@ SelectionText SelectionUtf8Text(const std::string& display,
   const xcb_atom_t selection_atom = Atom(server, selection);
   const xcb_atom_t targets = Atom(server, "TARGETS");
   const xcb_atom_t in_parts = Atom(server, "INCR");
-  const xcb_atom_t property = Atom(server, "NEXTYEAR_SELECTION");
+  const xcb_atom_t property = Atom(server, "FORMS_SELECTION");
   // The UTF-8 formats, the one named most plainly first.
   const std::array<xcb_atom_t, 3> utf8_formats{
       Atom(server, "UTF8_STRING"), Atom(server, "text/plain;charset=utf-8"),

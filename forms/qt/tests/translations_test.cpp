@@ -25,23 +25,24 @@ class TranslationsTest : public QObject {
 };
 
 void TranslationsTest::initTestCase() {
-  forms::widgetset::StartToolkit(*forms::Application);
+  forms::widgetset::StartToolkit(*forms::Application, "");
 }
 
 void TranslationsTest::contextMenuFollowsTheLocale_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QStringList>("actions");
-  QTest::newRow("Japanese") << "ja_JP"
-                            << QStringList{"元に戻す", "やり直す", "切り取り",
-                                           "コピー", "貼り付け", "削除",
-                                           "すべてを選択"};
+  QTest::newRow("Japanese")
+      << "ja_JP" << QStringList{"元に戻す", "やり直す", "切り取り",    "コピー",
+                                "貼り付け", "削除",     "すべてを選択"};
   QTest::newRow("German") << "de_DE"
-                          << QStringList{"Rückgängig", "Wiederherstellen",
-                                         "Ausschneiden", "Kopieren",
-                                         "Einfügen", "Löschen", "Alles auswählen"};
+                          << QStringList{"Rückgängig",     "Wiederherstellen",
+                                         "Ausschneiden",   "Kopieren",
+                                         "Einfügen",       "Löschen",
+                                         "Alles auswählen"};
   QTest::newRow("English") << "en_US"
-                           << QStringList{"Undo", "Redo", "Cut", "Copy",
-                                          "Paste", "Delete", "Select All"};
+                           << QStringList{"Undo",      "Redo",  "Cut",
+                                          "Copy",      "Paste", "Delete",
+                                          "Select All"};
 }
 
 void TranslationsTest::contextMenuFollowsTheLocale() {
