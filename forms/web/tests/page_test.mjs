@@ -74,6 +74,7 @@ describe("the window", () => {
       lang: document.documentElement.lang,
       title: document.title,
       font: getComputedStyle(document.querySelector(".forms-client")).fontFamily,
+      captionFont: getComputedStyle(document.querySelector(".forms-caption")).fontFamily,
       size: getComputedStyle(document.getElementById("EditThisYear")).fontSize,
     }));
     assert.equal(shown.lang, "ja");
@@ -82,6 +83,7 @@ describe("the window", () => {
     const faces = shown.font.split(",").map((face) => face.trim().replace(/"/g, ""));
     const {Name, Fallbacks} = form.properties.Font;
     assert.deepEqual(faces, [Name, ...Fallbacks, "sans-serif"]);
+    assert.equal(shown.captionFont, shown.font, "the caption bar in the form's faces");
     // A face for each common system: Windows, macOS, Android, Debian.
     for (const face of ["MS PGothic", "Hiragino Sans", "Noto Sans CJK JP", "VL PGothic"]) {
       assert.ok(faces.includes(face), face);
@@ -313,6 +315,30 @@ describe("the page's files", () => {
     for (const script of html.matchAll(/<script([^>]*)>([^<]*)<\/script>/g)) {
       assert.match(script[1], /\ssrc="[^"/:]+"/, "a script of the page's own");
       assert.equal(script[2].trim(), "", "no inline script");
+    }
+  });
+
+  test("compile the WebAssembly as it streams in, from its one early download", async () => {
+    // Served as anything but application/wasm, the WebAssembly could not be
+    // compiled while it arrives: the program's JavaScript would warn, fetch
+    // it a second time and compile it only once it is all there.
+    const context = await shared.browser.createBrowserContext();
+    const page = await context.newPage();
+    const downloads = [];
+    const messages = [];
+    page.on("response", (response) => {
+      if (new URL(response.url()).pathname.endsWith(".wasm")) {
+        downloads.push(response.headers()["content-type"]);
+      }
+    });
+    page.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
+    try {
+      await page.goto(`${shared.server.url}Nextyear.html`, {waitUntil: "load"});
+      await waitUntilReady(page);
+      assert.deepEqual(downloads, ["application/wasm"]);
+      assert.deepEqual(messages, []);
+    } finally {
+      await context.close();
     }
   });
 
