@@ -229,6 +229,29 @@ describe("the error box", () => {
     console.log(`screenshot: ${await screenshot(page, "error_box_long")}`);
     await page.close();
   });
+
+  test("quotes a text of millions of characters, and the window stays usable", async () => {
+    // More than the program's first memory holds, in the text and its quote.
+    const length = 8_000_000;
+    const {page, problems} = await openPage(shared.browser, `${shared.server.url}Nextyear.html`);
+    await page.$eval("#EditThisYear", (upper, length) => {
+      upper.value = "x".repeat(length);
+    }, length);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    await page.keyboard.press("Enter");
+    const quoted = await page.$eval("dialog[open] [id$=message]", (message) => message.textContent.length);
+    assert.equal(quoted, `'' は整数ではありません.`.length + length);
+    await page.keyboard.press("Escape");
+    await page.$eval("#EditThisYear", (upper) => {
+      upper.value = "1999";
+    });
+    await page.keyboard.press("Space");
+    assert.equal((await windowState(page)).lower, "来年は2000年です。");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
 });
 
 describe("the title", () => {
