@@ -113,6 +113,10 @@ void FormElement::SetFont(const Font& font) {
     families += ", " + Quoted(fallback);
   }
   families += ", sans-serif";
+  // The caption bar shows its text in the form's faces too: the page then
+  // looks up one list of faces before it can first be drawn, where another
+  // list would cost a lookup of each face that is not there.
+  caption_["style"].set("fontFamily", families);
   val style = client_["style"];
   style.set("fontFamily", families);
   style.set("fontSize", Pixels(font.height));

@@ -74,6 +74,7 @@ describe("the window", () => {
       lang: document.documentElement.lang,
       title: document.title,
       font: getComputedStyle(document.querySelector(".forms-client")).fontFamily,
+      captionFont: getComputedStyle(document.querySelector(".forms-caption")).fontFamily,
       size: getComputedStyle(document.getElementById("EditThisYear")).fontSize,
     }));
     assert.equal(shown.lang, "ja");
@@ -82,6 +83,7 @@ describe("the window", () => {
     const faces = shown.font.split(",").map((face) => face.trim().replace(/"/g, ""));
     const {Name, Fallbacks} = form.properties.Font;
     assert.deepEqual(faces, [Name, ...Fallbacks, "sans-serif"]);
+    assert.equal(shown.captionFont, shown.font, "the caption bar in the form's faces");
     // A face for each common system: Windows, macOS, Android, Debian.
     for (const face of ["MS PGothic", "Hiragino Sans", "Noto Sans CJK JP", "VL PGothic"]) {
       assert.ok(faces.includes(face), face);
@@ -227,6 +229,29 @@ describe("the error box", () => {
     console.log(`screenshot: ${await screenshot(page, "error_box_long")}`);
     await page.close();
   });
+
+  test("quotes a text of millions of characters, and the window stays usable", async () => {
+    // More than the program's first memory holds, in the text and its quote.
+    const length = 8_000_000;
+    const {page, problems} = await openPage(shared.browser, `${shared.server.url}Nextyear.html`);
+    await page.$eval("#EditThisYear", (upper, length) => {
+      upper.value = "x".repeat(length);
+    }, length);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    await page.keyboard.press("Enter");
+    const quoted = await page.$eval("dialog[open] [id$=message]", (message) => message.textContent.length);
+    assert.equal(quoted, `'' は整数ではありません.`.length + length);
+    await page.keyboard.press("Escape");
+    await page.$eval("#EditThisYear", (upper) => {
+      upper.value = "1999";
+    });
+    await page.keyboard.press("Space");
+    assert.equal((await windowState(page)).lower, "来年は2000年です。");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
 });
 
 describe("the title", () => {
@@ -313,6 +338,30 @@ describe("the page's files", () => {
     for (const script of html.matchAll(/<script([^>]*)>([^<]*)<\/script>/g)) {
       assert.match(script[1], /\ssrc="[^"/:]+"/, "a script of the page's own");
       assert.equal(script[2].trim(), "", "no inline script");
+    }
+  });
+
+  test("compile the WebAssembly as it streams in, from its one early download", async () => {
+    // Served as anything but application/wasm, the WebAssembly could not be
+    // compiled while it arrives: the program's JavaScript would warn, fetch
+    // it a second time and compile it only once it is all there.
+    const context = await shared.browser.createBrowserContext();
+    const page = await context.newPage();
+    const downloads = [];
+    const messages = [];
+    page.on("response", (response) => {
+      if (new URL(response.url()).pathname.endsWith(".wasm")) {
+        downloads.push(response.headers()["content-type"]);
+      }
+    });
+    page.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
+    try {
+      await page.goto(`${shared.server.url}Nextyear.html`, {waitUntil: "load"});
+      await waitUntilReady(page);
+      assert.deepEqual(downloads, ["application/wasm"]);
+      assert.deepEqual(messages, []);
+    } finally {
+      await context.close();
     }
   });
 
