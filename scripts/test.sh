@@ -10,6 +10,14 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 
+# Builds and tests use every processor this run may use, unless told
+# otherwise: nproc counts those the run is allowed (taskset, a container's
+# cpuset), not all the machine has. CTest runs tests side by side; those
+# that share something take turns through their own properties.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
+
 # The Windows tests end their wineserver themselves; this ends it too when
 # the run is cut short.
 trap 'bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
