@@ -19,9 +19,10 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
 # The Windows tests end their wineserver themselves; this ends it too, and
-# the Windows tests running beside the Linux ones, when the run is cut short.
-windows_tests=
-trap '[[ -n $windows_tests ]] && kill "$windows_tests" 2>/dev/null
+# the reproducible builds running beside the other tests, when the run is
+# cut short.
+reproducible_test=
+trap '[[ -n $reproducible_test ]] && kill -- -"$reproducible_test" 2>/dev/null
   bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
 
 # The program alone, as the run command builds it: with CMake's default
@@ -37,24 +38,27 @@ build_preset() {
   cmake --build --preset "$1"
 }
 
-# The default and the Windows tests run side by side. The Windows tests
-# take Wine's one desktop in turn and mostly wait for it; the default ones
-# spend most of their time in the reproducible builds, which run at a lower
-# priority. The Windows tests' output follows the default ones'.
-echo "== default, windows: building"
+# The default configuration's reproducible test, by far its longest, runs
+# beside its other tests, the Windows build and the Windows tests, which
+# take Wine's one desktop in turn and mostly wait for it: its builds run at
+# a lower priority and take the processor time the others leave. Its output
+# follows the Windows tests'.
+echo "== default"
 build_preset default
+reproducible_log=build/default/reproducible_test.log
+# In a process group of its own, for ending it with everything it started.
+setsid ctest --preset default -R '^reproducible_test$' >"$reproducible_log" 2>&1 &
+reproducible_test=$!
+ctest --preset default -E '^reproducible_test$'
+echo "== windows"
 build_preset windows
-echo "== default, windows: testing (windows in build/windows/tests.log)"
-ctest --preset windows >build/windows/tests.log 2>&1 &
-windows_tests=$!
-default_status=0
-ctest --preset default || default_status=$?
-windows_status=0
-wait "$windows_tests" || windows_status=$?
-windows_tests=
-echo "== windows: the tests' output"
-cat build/windows/tests.log
-[[ $default_status -eq 0 && $windows_status -eq 0 ]] || exit 1
+ctest --preset windows
+echo "== default: reproducible_test (its output kept in $reproducible_log)"
+reproducible_status=0
+wait "$reproducible_test" || reproducible_status=$?
+reproducible_test=
+cat "$reproducible_log"
+[[ $reproducible_status -eq 0 ]] || exit 1
 
 for preset in sanitize fuzz web; do
   echo "== $preset"
