@@ -22,7 +22,8 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 # the reproducible builds running beside the other tests, when the run is
 # cut short.
 reproducible_test=
-trap '[[ -n $reproducible_test ]] && kill -- -"$reproducible_test" 2>/dev/null
+trap '[[ -n $reproducible_test ]] &&
+  { kill -- -"$reproducible_test" || kill "$reproducible_test"; } 2>/dev/null
   bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null' EXIT
 
 # The program alone, as the run command builds it: with CMake's default
