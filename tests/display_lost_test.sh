@@ -15,7 +15,11 @@ trap 'kill "$server" "$program" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Without -noreset the server starts again whenever its last client leaves,
+# as the check waiting for the window does, and a program that connects
+# meanwhile cannot open its window.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
+  3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 display=$(wait_for_display "$work/display" "$work/xvfb.log") || exit 1
 export DISPLAY=":$display"

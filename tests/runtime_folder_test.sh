@@ -72,7 +72,10 @@ for row in "${cases[@]}"; do
     # The process then ends from inside the event loop and leaves its
     # windows to the operating system, so leak checking is off.
     leak_checking=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp \
+    # Without -noreset the server starts again whenever its last client
+    # leaves, as the checks waiting for the window do, and a program that
+    # connects meanwhile cannot open its window.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
       3>"$work/display" 2>"$work/xvfb.log" &
     server_pid=$!
     program_display=:$(wait_for_display "$work/display" "$work/xvfb.log")
