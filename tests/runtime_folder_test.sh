@@ -96,6 +96,28 @@ for row in "${cases[@]}"; do
     equals "$(grep -v 'X11 connection broke' "$work/stderr")" ""
 done
 
+# A termination signal that comes during start-up, the moment the folder is
+# made, ends the program as one that comes later does: the folder goes with
+# it. The shell starts background programs with SIGINT ignored, which a
+# terminal's Ctrl+C does not, so its default is given back.
+folder_made() { compgen -G "$work/tmp/nextyear-runtime-*" >/dev/null; }
+for signal in TERM INT HUP; do
+  rule="SIG$signal as soon as the folder is made"
+  env --default-signal=INT -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
+    "$program" 2>"$work/stderr" &
+  program_pid=$!
+  # Polled without a pause, for up to some seconds: the program may make
+  # the folder and take the signal within a few milliseconds.
+  polls=0
+  while ((polls++ < 200000)); do folder_made && break; done
+  kill "-$signal" "$program_pid"
+  check "$rule: the program ends" wait_for_end "$program_pid"
+  kill -KILL "$program_pid" 2>/dev/null
+  program_pid=
+  check "$rule: nothing is left in the temporary folder" equals "$(left)" ""
+  rm -rf "${work:?}/tmp/"*
+done
+
 # With TMPDIR of no use for a folder, the program makes its folder under
 # /tmp instead, where the toolkit would make one of its own under a folder
 # of its choosing, the root folder among them. /tmp is shared, so what is
