@@ -118,6 +118,25 @@ for signal in TERM INT HUP; do
   rm -rf "${work:?}/tmp/"*
 done
 
+# The folder's name grows with the executable's, which may be as long as
+# the file system allows a name to be: the program still gives the toolkit
+# a folder and leaves nothing.
+long_name=$(printf 'N%.0s' $(seq 250))
+mkdir "$work/long"
+cp "$program" "$work/long/$long_name"
+rule="an executable named with 250 characters"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$work/long/$long_name" \
+  2>"$work/stderr" &
+program_pid=$!
+window=$(wait_for_window "$caption")
+check "$rule: the window appears" test -n "$window"
+terminate
+check "$rule: the program ends with 0" exits_with 0 "$program_pid"
+program_pid=
+check "$rule: nothing is left in the temporary folder" equals "$(left)" ""
+check "$rule: and the toolkit did not complain of it" \
+  equals "$(cat "$work/stderr")" ""
+
 # With TMPDIR of no use for a folder, the program makes its folder under
 # /tmp instead, where the toolkit would make one of its own under a folder
 # of its choosing, the root folder among them. /tmp is shared, so what is
