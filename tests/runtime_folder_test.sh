@@ -106,21 +106,38 @@ for row in "${cases[@]}"; do
   rm -rf "${work:?}/tmp/"*
 done
 
-# A termination signal that comes during start-up, the moment the folder is
-# made, ends the program as one that comes later does: the folder goes with
-# it. The shell starts background programs with SIGINT ignored, which a
-# terminal's Ctrl+C does not, so its default is given back.
+# A termination signal ends the program and takes the folder with it at
+# whatever moment it comes: during start-up, the moment the folder is made,
+# and again and again while the program ends, as when a session's end and a
+# user's Ctrl+C come together. The shell starts background programs with
+# SIGINT ignored, which a terminal's Ctrl+C does not, so its default is
+# given back.
 folder_made() { compgen -G "$work/tmp/nextyear-runtime-*" >/dev/null; }
-for signal in TERM INT HUP; do
-  rule="SIG$signal as soon as the folder is made"
+# Polled without a pause, for up to some seconds: the program may make the
+# folder and take the signal within a few milliseconds.
+at_start() {
+  local polls=0
+  while ((polls++ < 200000)); do folder_made && break; done
+  kill "-$1" "$program_pid"
+}
+while_ending() {
+  wait_for_window "$caption" >/dev/null
+  while kill "-$1" "$program_pid" 2>/dev/null; do :; done
+}
+# The rule; when the signals come; the signal.
+cases=(
+  "SIGTERM as soon as the folder is made|at_start|TERM"
+  "SIGINT as soon as the folder is made|at_start|INT"
+  "SIGHUP as soon as the folder is made|at_start|HUP"
+  "SIGTERM again and again while it ends|while_ending|TERM"
+  "SIGINT again and again while it ends|while_ending|INT"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r rule when signal <<<"$row"
   env --default-signal=INT -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
     "$program" 2>"$work/stderr" &
   program_pid=$!
-  # Polled without a pause, for up to some seconds: the program may make
-  # the folder and take the signal within a few milliseconds.
-  polls=0
-  while ((polls++ < 200000)); do folder_made && break; done
-  kill "-$signal" "$program_pid"
+  "$when" "$signal"
   check "$rule: the program ends" wait_for_end "$program_pid"
   kill -KILL "$program_pid" 2>/dev/null
   program_pid=
