@@ -47,10 +47,14 @@ terminate() { kill -TERM "$program_pid"; }
 lose_display() { kill "$server_pid"; }
 
 # The folder's name grows with the executable's, which may be as long as
-# the file system allows a name to be.
+# the file system allows a name to be. Where it is shortened, it is
+# shortened between characters: after an x, two-byte characters put one
+# across every cut after an even number of bytes.
 long_name=$(printf 'N%.0s' $(seq 250))
+accented_name=x$(printf '\xc3\x89%.0s' $(seq 124))
 mkdir "$work/long"
 cp "$program" "$work/long/$long_name"
+cp "$program" "$work/long/$accented_name"
 
 # The rule; XDG_RUNTIME_DIR ("-" for unset); the ending; the exit status;
 # the executable, when it is not the program as built.
@@ -63,6 +67,7 @@ cases=(
   "a file|$work/file|terminate|0"
   "a folder that does not exist, its display lost|$work/missing|lose_display|1"
   "an executable named with 250 characters|-|terminate|0|$work/long/$long_name"
+  "an executable named with 249 bytes of two-byte characters|-|terminate|0|$work/long/$accented_name"
 )
 if [[ $EUID -eq 0 ]]; then
   cases+=("another user's folder|$work/other|terminate|0")
@@ -92,6 +97,8 @@ for row in "${cases[@]}"; do
   check "$rule: the window appears" test -n "$window"
   check "$rule: while it runs, its folder is private" \
     equals "$(find "$work/tmp" -mindepth 1 -maxdepth 1 -perm 700 | wc -l)" 1
+  check "$rule: and its name is whole UTF-8 characters" \
+    iconv -f UTF-8 -t UTF-8 -o /dev/null <<<"$(left)"
   "$ending"
   check "$rule: the program ends with $expected_status" \
     exits_with "$expected_status" "$program_pid"
@@ -124,21 +131,27 @@ while_ending() {
   wait_for_window "$caption" >/dev/null
   while kill "-$1" "$program_pid" 2>/dev/null; do :; done
 }
-# The rule; when the signals come; the signal.
+# The rule; when the signals come; the signal; the exit status, "any" where
+# a signal may come after the folder is gone and end the process itself.
 cases=(
-  "SIGTERM as soon as the folder is made|at_start|TERM"
-  "SIGINT as soon as the folder is made|at_start|INT"
-  "SIGHUP as soon as the folder is made|at_start|HUP"
-  "SIGTERM again and again while it ends|while_ending|TERM"
-  "SIGINT again and again while it ends|while_ending|INT"
+  "SIGTERM as soon as the folder is made|at_start|TERM|0"
+  "SIGINT as soon as the folder is made|at_start|INT|0"
+  "SIGHUP as soon as the folder is made|at_start|HUP|0"
+  "SIGTERM again and again while it ends|while_ending|TERM|any"
+  "SIGINT again and again while it ends|while_ending|INT|any"
 )
 for row in "${cases[@]}"; do
-  IFS='|' read -r rule when signal <<<"$row"
+  IFS='|' read -r rule when signal expected_status <<<"$row"
   env --default-signal=INT -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
     "$program" 2>"$work/stderr" &
   program_pid=$!
   "$when" "$signal"
-  check "$rule: the program ends" wait_for_end "$program_pid"
+  if [[ $expected_status == any ]]; then
+    check "$rule: the program ends" wait_for_end "$program_pid"
+  else
+    check "$rule: the program ends with $expected_status" \
+      exits_with "$expected_status" "$program_pid"
+  fi
   kill -KILL "$program_pid" 2>/dev/null
   program_pid=
   check "$rule: nothing is left in the temporary folder" equals "$(left)" ""
