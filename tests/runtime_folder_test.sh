@@ -122,10 +122,20 @@ done
 folder_made() { compgen -G "$work/tmp/nextyear-runtime-*" >/dev/null; }
 # Polled without a pause, for up to some seconds: the program may make the
 # folder and take the signal within a few milliseconds.
-at_start() {
+wait_for_folder() {
   local polls=0
-  while ((polls++ < 200000)); do folder_made && break; done
+  while ((polls++ < 200000)); do folder_made && return; done
+}
+at_start() {
+  wait_for_folder
   kill "-$1" "$program_pid"
+}
+# Signals without a pause from then on, for some seconds at most, come
+# faster than anything reads them.
+from_start() {
+  wait_for_folder
+  local end=$((SECONDS + 5))
+  while ((SECONDS < end)) && kill "-$1" "$program_pid" 2>/dev/null; do :; done
 }
 while_ending() {
   wait_for_window "$caption" >/dev/null
@@ -137,6 +147,7 @@ cases=(
   "SIGTERM as soon as the folder is made|at_start|TERM|0"
   "SIGINT as soon as the folder is made|at_start|INT|0"
   "SIGHUP as soon as the folder is made|at_start|HUP|0"
+  "SIGTERM again and again from the moment the folder is made|from_start|TERM|any"
   "SIGTERM again and again while it ends|while_ending|TERM|any"
   "SIGINT again and again while it ends|while_ending|INT|any"
 )
