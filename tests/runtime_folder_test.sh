@@ -46,7 +46,18 @@ close() { xdotool windowactivate --sync "$window" key alt+F4; }
 terminate() { kill -TERM "$program_pid"; }
 lose_display() { kill "$server_pid"; }
 
-# The rule; XDG_RUNTIME_DIR ("-" for unset); the ending; the exit status.
+# The folder's name grows with the executable's, which may be as long as
+# the file system allows a name to be. Where it is shortened, it is
+# shortened between characters: after an x, two-byte characters put one
+# across every cut after an even number of bytes.
+long_name=$(printf 'N%.0s' $(seq 250))
+accented_name=x$(printf '\xc3\x89%.0s' $(seq 124))
+mkdir "$work/long"
+cp "$program" "$work/long/$long_name"
+cp "$program" "$work/long/$accented_name"
+
+# The rule; XDG_RUNTIME_DIR ("-" for unset); the ending; the exit status;
+# the executable, when it is not the program as built.
 cases=(
   "unset, closed by its window|-|close|0"
   "unset, ended by SIGTERM|-|terminate|0"
@@ -55,6 +66,8 @@ cases=(
   "a folder open to others|$work/open|close|0"
   "a file|$work/file|terminate|0"
   "a folder that does not exist, its display lost|$work/missing|lose_display|1"
+  "an executable named with 250 characters|-|terminate|0|$work/long/$long_name"
+  "an executable named with 249 bytes of two-byte characters|-|terminate|0|$work/long/$accented_name"
 )
 if [[ $EUID -eq 0 ]]; then
   cases+=("another user's folder|$work/other|terminate|0")
@@ -62,7 +75,7 @@ else
   echo "skipped: another user's folder, which only root can make here"
 fi
 for row in "${cases[@]}"; do
-  IFS='|' read -r rule runtime ending expected_status <<<"$row"
+  IFS='|' read -r rule runtime ending expected_status executable <<<"$row"
   runtime_setting=(-u XDG_RUNTIME_DIR)
   [[ $runtime != - ]] && runtime_setting=(XDG_RUNTIME_DIR="$runtime")
   given_before=$(state "$runtime")
@@ -81,12 +94,14 @@ for row in "${cases[@]}"; do
     program_display=:$(wait_for_display "$work/display" "$work/xvfb.log")
   fi
   env "${runtime_setting[@]}" "${leak_checking[@]}" DISPLAY="$program_display" \
-    TMPDIR="$work/tmp" "$program" 2>"$work/stderr" &
+    TMPDIR="$work/tmp" "${executable:-$program}" 2>"$work/stderr" &
   program_pid=$!
   window=$(DISPLAY=$program_display wait_for_window "$caption")
   check "$rule: the window appears" test -n "$window"
   check "$rule: while it runs, its folder is private" \
     equals "$(find "$work/tmp" -mindepth 1 -maxdepth 1 -perm 700 | wc -l)" 1
+  check "$rule: and its name is whole UTF-8 characters" \
+    iconv -f UTF-8 -t UTF-8 -o /dev/null <<<"$(left)"
   "$ending"
   check "$rule: the program ends with $expected_status" \
     exits_with "$expected_status" "$program_pid"
@@ -97,6 +112,64 @@ for row in "${cases[@]}"; do
     equals "$(state "$runtime")" "$given_before"
   check "$rule: and the toolkit did not complain of it" \
     equals "$(grep -v 'X11 connection broke' "$work/stderr")" ""
+  # What one row left must not fail the rows after it.
+  rm -rf "${work:?}/tmp/"*
+done
+
+# A termination signal ends the program and takes the folder with it at
+# whatever moment it comes: during start-up, the moment the folder is made,
+# and again and again while the program ends, as when a session's end and a
+# user's Ctrl+C come together. The shell starts background programs with
+# SIGINT ignored, which a terminal's Ctrl+C does not, so its default is
+# given back.
+folder_made() { compgen -G "$work/tmp/nextyear-runtime-*" >/dev/null; }
+# Polled without a pause, for up to some seconds: the program may make the
+# folder and take the signal within a few milliseconds.
+wait_for_folder() {
+  local polls=0
+  while ((polls++ < 200000)); do folder_made && return; done
+}
+at_start() {
+  wait_for_folder
+  kill "-$1" "$program_pid"
+}
+# Signals without a pause from then on, for some seconds at most, come
+# faster than anything reads them.
+from_start() {
+  wait_for_folder
+  local end=$((SECONDS + 5))
+  while ((SECONDS < end)) && kill "-$1" "$program_pid" 2>/dev/null; do :; done
+}
+while_ending() {
+  wait_for_window "$caption" >/dev/null
+  while kill "-$1" "$program_pid" 2>/dev/null; do :; done
+}
+# The rule; when the signals come; the signal; the exit status, "any" where
+# a signal may come after the folder is gone and end the process itself.
+cases=(
+  "SIGTERM as soon as the folder is made|at_start|TERM|0"
+  "SIGINT as soon as the folder is made|at_start|INT|0"
+  "SIGHUP as soon as the folder is made|at_start|HUP|0"
+  "SIGTERM again and again from the moment the folder is made|from_start|TERM|any"
+  "SIGTERM again and again while it ends|while_ending|TERM|any"
+  "SIGINT again and again while it ends|while_ending|INT|any"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r rule when signal expected_status <<<"$row"
+  env --default-signal=INT -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
+    "$program" 2>"$work/stderr" &
+  program_pid=$!
+  "$when" "$signal"
+  if [[ $expected_status == any ]]; then
+    check "$rule: the program ends" wait_for_end "$program_pid"
+  else
+    check "$rule: the program ends with $expected_status" \
+      exits_with "$expected_status" "$program_pid"
+  fi
+  kill -KILL "$program_pid" 2>/dev/null
+  program_pid=
+  check "$rule: nothing is left in the temporary folder" equals "$(left)" ""
+  rm -rf "${work:?}/tmp/"*
 done
 
 # With TMPDIR of no use for a folder, the program makes its folder under

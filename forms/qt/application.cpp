@@ -14,7 +14,6 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -46,6 +45,7 @@ char* toolkit_argv[] = {nullptr, nullptr};
 // the event loop, and static destructors must then leave Qt alone.
 QApplication* toolkit = nullptr;
 QSocketNotifier* termination_notifier = nullptr;
+platform::TerminationSignals* termination_handlers = nullptr;
 
 // The kind of display a platform of Qt's talks to, the platform named as
 // QT_QPA_PLATFORM names it (options after a colon).
@@ -72,19 +72,29 @@ std::vector<platform::DisplayKind> PlatformsQtTries(std::string_view named) {
 }
 
 // The termination signals are how a desktop ends its programs at the end of
-// the session: each is reported as the session's end, and the layer ends
-// the event loop. The notifier is the application object's child, and its
-// connection holds the handlers: they go with it, and so with the toolkit,
-// however that ends.
+// the session. They are caught from before the runtime folder is made until
+// after it is removed, so that none of them ends the process with the folder
+// left behind; one that comes while Qt starts waits for the event loop.
+void CatchTerminationSignals() {
+  if (!termination_handlers) {
+    termination_handlers = new platform::TerminationSignals;
+  }
+}
+
+void ReleaseTerminationSignals() {
+  delete termination_handlers;
+  termination_handlers = nullptr;
+}
+
+// Each termination signal is reported as the session's end, and the layer
+// ends the event loop. The notifier is the application object's child.
 void ReportTerminationSignals(ApplicationOwner& owner) {
-  if (termination_notifier) return;
-  auto handlers = std::make_shared<platform::TerminationSignals>();
-  if (handlers->Descriptor() < 0) return;
-  termination_notifier =
-      new QSocketNotifier(handlers->Descriptor(), QSocketNotifier::Read, qApp);
+  if (termination_notifier || termination_handlers->Descriptor() < 0) return;
+  termination_notifier = new QSocketNotifier(termination_handlers->Descriptor(),
+                                             QSocketNotifier::Read, qApp);
   QObject::connect(termination_notifier, &QSocketNotifier::activated,
-                   termination_notifier, [handlers, &owner] {
-                     handlers->Acknowledge();
+                   termination_notifier, [&owner] {
+                     termination_handlers->Acknowledge();
                      owner.SessionEnded();
                    });
 }
@@ -166,6 +176,7 @@ void StartQt() {
 // Without a display there is nothing to show a message box on, so the one
 // line on stderr is all that is said.
 void StartToolkit(ApplicationOwner& owner, std::string_view) {
+  CatchTerminationSignals();
   if (!QCoreApplication::instance()) {
     const QByteArray named = qgetenv("QT_QPA_PLATFORM");
     if (const std::optional<std::string> problem = platform::UnusableDisplay(
@@ -227,8 +238,11 @@ void StopToolkit() {
   delete toolkit;
   toolkit = nullptr;
   RemoveRuntimeFolder();
+  ReleaseTerminationSignals();
 }
 
+// The handlers stay: the process is ending, and a signal now must not end it
+// before it is done.
 void AbandonToolkit() {
   termination_notifier = nullptr;
   toolkit = nullptr;

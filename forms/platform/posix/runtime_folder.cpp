@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -52,12 +54,27 @@ bool IsRuntimeFolder(const std::string& path) {
          status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
 }
 
-// The start of the folder's name, after the program, so that whoever looks
-// into the temporary folder can tell whose it is: the executable's file name
-// lower-cased, as such folders are named.
-std::string NameStart() {
-  const std::string name = platform::LowerCase(platform::ExecutableFileName());
-  return name.empty() ? "runtime-" : name + "-runtime-";
+constexpr char kNameEnd[] = "runtime-XXXXXX";
+
+// The folder's name under `parent`, with the six characters mkdtemp
+// replaces, so that whoever looks into the temporary folder can tell whose
+// it is: the executable's file name lower-cased, as such folders are named,
+// shortened at a character's start where the whole would be longer than a
+// name may be there.
+std::string FolderName(const char* parent, const std::string& program) {
+  const long limit = pathconf(parent, _PC_NAME_MAX);
+  const std::size_t longest =
+      limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+  // The end's size counts the hyphen that joins it to the program's name.
+  const std::size_t room =
+      longest > sizeof kNameEnd ? longest - sizeof kNameEnd : 0;
+  std::size_t length = std::min(program.size(), room);
+  while (length > 0 && length < program.size() &&
+         (static_cast<unsigned char>(program[length]) & 0xC0) == 0x80) {
+    --length;
+  }
+  if (length == 0) return kNameEnd;
+  return program.substr(0, length) + '-' + kNameEnd;
 }
 
 }  // namespace
@@ -71,11 +88,12 @@ void ProvideRuntimeFolder() {
   // none made Qt makes its own under a temporary folder of its choosing
   // (even the root folder) and leaves it.
   const char* temporary = std::getenv("TMPDIR");
-  const std::string name_start = NameStart();
+  const std::string program =
+      platform::LowerCase(platform::ExecutableFileName());
   std::string folder;
   for (const char* parent : {temporary, "/tmp"}) {
     if (!parent || *parent != '/') continue;
-    folder = std::string(parent) + '/' + name_start + "XXXXXX";
+    folder = std::string(parent) + '/' + FolderName(parent, program);
     // mkdtemp makes the folder readable by its owner alone, as a runtime
     // folder must be, and fails where the parent is missing, not a folder
     // or not writable.

@@ -12,7 +12,9 @@ namespace forms {
 // Where XDG_RUNTIME_DIR is unset or empty, or names anything but a folder
 // (not a symbolic link) of the process's user with mode 0700, makes a
 // private folder named after the executable
-// ("<its file name, lower-cased>-runtime-" and six random characters) under
+// ("<its file name, lower-cased>-runtime-" and six random characters, the
+// file name shortened at a character's start where the whole would be
+// longer than a name may be in that folder) under
 // TMPDIR, or under /tmp where TMPDIR is unset, relative, or names no folder it
 // can be made in, and sets XDG_RUNTIME_DIR to it; does nothing otherwise. A
 // relative WAYLAND_DISPLAY names a socket in the folder that was named, so it

@@ -9,8 +9,9 @@
 namespace forms::platform {
 
 // While an object exists, each of those signals makes Descriptor() readable
-// instead of ending the process; destroying it gives the signals their
-// default action again. One object at a time.
+// instead of ending the process, also before anything watches it: what a
+// signal wrote waits there. Destroying it gives the signals their default
+// action again. One object at a time.
 class TerminationSignals {
  public:
   TerminationSignals();
