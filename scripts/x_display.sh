@@ -7,7 +7,7 @@
 # server's LOG to stderr and fails.
 wait_for_display() {
   local file=$1 log=$2
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if [[ -s $file ]]; then
       head -n 1 "$file"
       return 0

@@ -42,6 +42,9 @@ for resolution in 144 192; do
   set_resolution "$resolution"
   wine_start "$program"
   pid=$started_pid
+  # Under load Wine can take many seconds to show the window after the
+  # setting changed; the checks below start once it is there.
+  wait_until 60 get focus
   check "the window starts with the focus in the upper box" \
     eventually EditThisYear get focus
   for expected in ${scaled[$resolution]}; do
