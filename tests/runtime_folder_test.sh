@@ -88,6 +88,10 @@ for row in "${cases[@]}"; do
     # Without -noreset the server starts again whenever its last client
     # leaves, as the checks waiting for the window do, and a program that
     # connects meanwhile cannot open its window.
+    # The file is made anew before the server starts: the previous row's
+    # display number in it would otherwise be read before the shell in the
+    # background empties it.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
       3>"$work/display" 2>"$work/xvfb.log" &
     server_pid=$!
