@@ -74,18 +74,42 @@ class Blocked {
   bool given_back_ = false;
 };
 
-// The system's box gives no word before it goes; a hook on the thread's
-// window events sees it being destroyed.
+// The system's box gives no word before it goes. As it ends, it hides
+// itself and then activates its owner, the application's hidden window,
+// where keys typed at that moment would go unseen. Hooks on the thread's
+// window messages see the box about to be hidden, and give the windows back
+// then, so that the activation goes straight to the window that had it;
+// and, should it never be hidden, as it is destroyed.
 Blocked* blocked_by_system_box = nullptr;
 HWND system_box_owner = nullptr;
 
-LRESULT CALLBACK WatchSystemBox(int code, WPARAM wparam,
-                                LPARAM lparam) noexcept {
-  if (code == HCBT_DESTROYWND && blocked_by_system_box) {
-    HWND window = reinterpret_cast<HWND>(wparam);
-    if (GetWindow(window, GW_OWNER) == system_box_owner) {
-      blocked_by_system_box->GiveBack();
+// The box is the top-level window the box's owner owns; its own controls,
+// which it hides as it is laid out, have no owner but a parent.
+void GiveBackFromSystemBox(HWND window) {
+  if (blocked_by_system_box &&
+      !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) &&
+      GetWindow(window, GW_OWNER) == system_box_owner) {
+    blocked_by_system_box->GiveBack();
+  }
+}
+
+LRESULT CALLBACK WatchSystemBoxHide(int code, WPARAM wparam,
+                                    LPARAM lparam) noexcept {
+  if (code == HC_ACTION) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (message->message == WM_WINDOWPOSCHANGING &&
+        (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags &
+         SWP_HIDEWINDOW)) {
+      GiveBackFromSystemBox(message->hwnd);
     }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK WatchSystemBoxDestroy(int code, WPARAM wparam,
+                                       LPARAM lparam) noexcept {
+  if (code == HCBT_DESTROYWND) {
+    GiveBackFromSystemBox(reinterpret_cast<HWND>(wparam));
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
@@ -94,10 +118,14 @@ void ShowSystemBox(HWND owner, const std::wstring& caption,
                    const std::wstring& message, Blocked& blocked) {
   blocked_by_system_box = &blocked;
   system_box_owner = owner;
-  HHOOK hook =
-      SetWindowsHookExW(WH_CBT, WatchSystemBox, nullptr, GetCurrentThreadId());
+  const DWORD thread = GetCurrentThreadId();
+  HHOOK hide_hook =
+      SetWindowsHookExW(WH_CALLWNDPROC, WatchSystemBoxHide, nullptr, thread);
+  HHOOK destroy_hook =
+      SetWindowsHookExW(WH_CBT, WatchSystemBoxDestroy, nullptr, thread);
   MessageBoxW(owner, message.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP);
-  if (hook) UnhookWindowsHookEx(hook);
+  if (destroy_hook) UnhookWindowsHookEx(destroy_hook);
+  if (hide_hook) UnhookWindowsHookEx(hide_hook);
   blocked_by_system_box = nullptr;
   system_box_owner = nullptr;
 }

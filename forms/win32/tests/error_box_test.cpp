@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-// The error box gives the program's windows back while it still exists:
-// when the box is destroyed, the window it disabled is enabled again and
-// active. Given back only after the box has gone, the activation would
-// fall to nobody for a moment, and keys typed then would be lost. The box
-// is dismissed as a user would with OK, and a hook on the thread's window
-// events looks at the window as the box is destroyed.
-#include <windows.h>
-
+// The error box gives the program's windows back while it is still on the
+// screen: as the box is hidden, the window it disabled is enabled again and
+// active. Given back later, the activation would fall elsewhere for a
+// moment, and keys typed then would be lost or undone. The box is dismissed
+// as a user would with OK, and a hook on the thread's window messages looks
+// at the window as the box is about to be hidden.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
@@ -16,14 +15,14 @@
 
 namespace {
 
-struct AtDestruction {
+struct AtHide {
   bool seen = false;
   bool enabled = false;
   bool active = false;
 };
 
 HWND main_window = nullptr;
-AtDestruction at_destruction;
+AtHide at_hide;
 
 bool IsDialog(HWND window) {
   wchar_t name[16] = {};
@@ -31,15 +30,24 @@ bool IsDialog(HWND window) {
   return std::wstring(name) == L"#32770";
 }
 
-LRESULT CALLBACK Watch(int code, WPARAM wparam, LPARAM lparam) noexcept {
+// OK, as soon as a box is up.
+LRESULT CALLBACK Dismiss(int code, WPARAM wparam, LPARAM lparam) noexcept {
   HWND window = reinterpret_cast<HWND>(wparam);
   if (code == HCBT_ACTIVATE && IsDialog(window)) {
     PostMessageW(window, WM_COMMAND, IDOK, 0);
-  } else if (code == HCBT_DESTROYWND && IsDialog(window) &&
-             !at_destruction.seen) {
-    at_destruction.seen = true;
-    at_destruction.enabled = IsWindowEnabled(main_window) != FALSE;
-    at_destruction.active = GetActiveWindow() == main_window;
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK WatchHide(int code, WPARAM wparam, LPARAM lparam) noexcept {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGING &&
+      (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags &
+       SWP_HIDEWINDOW) &&
+      IsDialog(message->hwnd) && !at_hide.seen) {
+    at_hide.seen = true;
+    at_hide.enabled = IsWindowEnabled(main_window) != FALSE;
+    at_hide.active = GetActiveWindow() == main_window;
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
@@ -57,33 +65,39 @@ class ErrorBoxTest : public testing::TestWithParam<Box> {
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.lpszClassName = L"ErrorBoxTestWindow";
     RegisterClassW(&window_class);
-    main_window = CreateWindowExW(0, window_class.lpszClassName, L"main",
-                                  WS_OVERLAPPEDWINDOW, 100, 100, 300, 200,
-                                  nullptr, nullptr, window_class.hInstance, nullptr);
+    main_window = CreateWindowExW(
+        0, window_class.lpszClassName, L"main", WS_OVERLAPPEDWINDOW, 100, 100,
+        300, 200, nullptr, nullptr, window_class.hInstance, nullptr);
     ASSERT_NE(main_window, nullptr);
     ShowWindow(main_window, SW_SHOW);
     SetForegroundWindow(main_window);
     SetActiveWindow(main_window);
     ASSERT_EQ(GetActiveWindow(), main_window);
-    at_destruction = {};
-    hook_ = SetWindowsHookExW(WH_CBT, Watch, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook_, nullptr);
+    at_hide = {};
+    dismiss_hook_ =
+        SetWindowsHookExW(WH_CBT, Dismiss, nullptr, GetCurrentThreadId());
+    hide_hook_ = SetWindowsHookExW(WH_CALLWNDPROC, WatchHide, nullptr,
+                                   GetCurrentThreadId());
+    ASSERT_NE(dismiss_hook_, nullptr);
+    ASSERT_NE(hide_hook_, nullptr);
   }
 
   void TearDown() override {
-    if (hook_) UnhookWindowsHookEx(hook_);
+    if (hide_hook_) UnhookWindowsHookEx(hide_hook_);
+    if (dismiss_hook_) UnhookWindowsHookEx(dismiss_hook_);
     DestroyWindow(main_window);
     main_window = nullptr;
   }
 
-  HHOOK hook_ = nullptr;
+  HHOOK dismiss_hook_ = nullptr;
+  HHOOK hide_hook_ = nullptr;
 };
 
-TEST_P(ErrorBoxTest, GivesTheWindowBackBeforeTheBoxIsDestroyed) {
+TEST_P(ErrorBoxTest, GivesTheWindowBackBeforeTheBoxIsHidden) {
   forms::widgetset::ShowErrorBox("caption", GetParam().text);
-  ASSERT_TRUE(at_destruction.seen) << "the box was never destroyed";
-  EXPECT_TRUE(at_destruction.enabled);
-  EXPECT_TRUE(at_destruction.active);
+  ASSERT_TRUE(at_hide.seen) << "the box was never hidden";
+  EXPECT_TRUE(at_hide.enabled);
+  EXPECT_TRUE(at_hide.active);
   EXPECT_TRUE(IsWindowEnabled(main_window));
   EXPECT_EQ(GetActiveWindow(), main_window);
 }
