@@ -6,6 +6,7 @@
 // over a program whose every window is disabled while it is up.
 #include <windows.h>
 
+#include <string_view>
 #include <vector>
 
 #include "forms/widgetset.h"
@@ -83,12 +84,19 @@ class Blocked {
 Blocked* blocked_by_system_box = nullptr;
 HWND system_box_owner = nullptr;
 
-// The box is the top-level window the box's owner owns; its own controls,
-// which it hides as it is laid out, have no owner but a parent.
+// The box is a dialog that the box's owner owns. The program's forms have
+// the same owner, and the box's own controls, which it hides as it lays
+// them out, have a parent instead.
+bool IsSystemBox(HWND window) {
+  wchar_t class_name[8] = {};
+  return !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) &&
+         GetWindow(window, GW_OWNER) == system_box_owner &&
+         GetClassNameW(window, class_name, 8) &&
+         std::wstring_view(class_name) == L"#32770";
+}
+
 void GiveBackFromSystemBox(HWND window) {
-  if (blocked_by_system_box &&
-      !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) &&
-      GetWindow(window, GW_OWNER) == system_box_owner) {
+  if (blocked_by_system_box && IsSystemBox(window)) {
     blocked_by_system_box->GiveBack();
   }
 }
