@@ -86,11 +86,10 @@ HWND system_box_owner = nullptr;
 
 // The box is a dialog that the box's owner owns. The program's forms have
 // the same owner, and the box's own controls, which it hides as it lays
-// them out, have a parent instead.
+// them out, are of other classes.
 bool IsSystemBox(HWND window) {
   wchar_t class_name[8] = {};
-  return !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) &&
-         GetWindow(window, GW_OWNER) == system_box_owner &&
+  return GetWindow(window, GW_OWNER) == system_box_owner &&
          GetClassNameW(window, class_name, 8) &&
          std::wstring_view(class_name) == L"#32770";
 }
