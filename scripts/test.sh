@@ -61,7 +61,7 @@ idle_priority=(chrt --idle 0)
 # the run is cut short, and with it the background jobs.
 background_pid=
 finish() {
-  [[ -n $background_pid ]] && kill -- "-$background_pid" 2>/dev/null
+  if [[ -n $background_pid ]]; then kill -- "-$background_pid" 2>/dev/null || true; fi
   bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null
   rm -rf "$background"
 }
