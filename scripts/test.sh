@@ -67,6 +67,13 @@ finish() {
 }
 trap finish EXIT
 
+# run_tests PRESET: the preset's tests; the checks that only compile run
+# side by side first, the others one at a time.
+run_tests() {
+  ctest --preset "$1" --label-regex '^compile$' --parallel "$(nproc)" --no-tests=ignore
+  ctest --preset "$1" --label-exclude '^compile$'
+}
+
 # await JOB: waits for a background job, shows its output, and fails where
 # it failed.
 await() {
@@ -87,12 +94,12 @@ build_preset default -DNEXTYEAR_REPRODUCIBLE_TEST=OFF
 setsid "${idle_priority[@]}" bash -c "$(declare -f build_preset build_program background_jobs)
   background=$background; background_jobs" </dev/null &
 background_pid=$!
-ctest --preset default
+run_tests default
 
 for preset in sanitize fuzz windows web; do
   echo "== $preset"
   await "$preset"
-  ctest --preset "$preset"
+  run_tests "$preset"
 done
 
 echo "== program"
