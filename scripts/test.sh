@@ -56,22 +56,24 @@ background_jobs() {
 }
 idle_priority=(chrt --idle 0)
 "${idle_priority[@]}" true 2>/dev/null || idle_priority=(nice -n 19)
+ionice -c 3 true 2>/dev/null && idle_priority+=(ionice -c 3)
 
 # The Windows tests end their wineserver themselves; this ends it too when
 # the run is cut short, and with it the background jobs.
 background_pid=
 finish() {
-  if [[ -n $background_pid ]]; then kill -- "-$background_pid" 2>/dev/null || true; fi
+  if [[ -n $background_pid ]]; then pkill -TERM -s "$background_pid" || true; fi
   bash tests/windows/server.sh stop build/windows/wine-prefix >/dev/null
   rm -rf "$background"
 }
 trap finish EXIT
 
 # run_tests PRESET: the preset's tests; the checks that only compile run
-# side by side first, the others one at a time.
+# side by side first, the others one at a time; reproducible_test is a
+# background job here.
 run_tests() {
   ctest --preset "$1" --label-regex '^compile$' --parallel "$(nproc)" --no-tests=ignore
-  ctest --preset "$1" --label-exclude '^compile$'
+  ctest --preset "$1" --label-exclude '^(compile|reproducible)$'
 }
 
 # await JOB: waits for a background job, shows its output, and fails where
@@ -89,8 +91,9 @@ await() {
 }
 
 echo "== default"
-build_preset default -DNEXTYEAR_REPRODUCIBLE_TEST=OFF
-# A session of its own, so that one kill ends every job and its builds.
+build_preset default
+# A session of its own, so that one kill ends every job and everything they
+# started, whatever process groups those make.
 setsid "${idle_priority[@]}" bash -c "$(declare -f build_preset build_program background_jobs)
   background=$background; background_jobs" </dev/null &
 background_pid=$!

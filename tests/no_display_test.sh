@@ -48,8 +48,11 @@ for row in "${cases[@]}"; do
 done
 
 # Started: its handler for SIGTERM, installed with the toolkit, is in place.
+# Until the program has replaced the shell that starts it, the handler seen
+# would be that shell's.
 handles_sigterm() {
   local caught
+  [[ $(readlink "/proc/$program_pid/exe") == "$(realpath "$program")" ]] || return 1
   caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$program_pid/status" 2>/dev/null) || return 1
   [[ -n $caught ]] && (( (16#$caught >> 14) & 1 ))
 }
