@@ -95,7 +95,7 @@ build_preset default
 # A session of its own, so that one kill ends every job and everything they
 # started, whatever process groups those make.
 setsid "${idle_priority[@]}" bash -c "$(declare -f build_preset build_program background_jobs)
-  background=$background; background_jobs" </dev/null &
+  background=$(printf %q "$background"); background_jobs" </dev/null &
 background_pid=$!
 run_tests default
 
