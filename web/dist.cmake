@@ -20,11 +20,17 @@ list(APPEND files
   ${SOURCE}/manifest.webmanifest)
 set(kept ${PROGRAM}.js ${PROGRAM}.wasm ${PROGRAM}.css)
 
+# The stylesheets' comments are for their readers: the page gets the rules
+# alone, under the licence line.
 set(style "")
 foreach(stylesheet IN LISTS stylesheets)
   file(READ ${stylesheet} text)
   string(APPEND style "${text}")
 endforeach()
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" style "${style}")
+string(REGEX REPLACE "\n[ \t\n]*\n" "\n" style "${style}")
+string(STRIP "${style}" style)
+set(style "/* SPDX-License-Identifier: MIT */\n${style}\n")
 file(CONFIGURE OUTPUT ${DIST}/${PROGRAM}.css CONTENT "${style}" @ONLY)
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME)
