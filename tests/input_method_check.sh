@@ -252,7 +252,7 @@ copy_focused_box
 check "with the input method off, 2026 computes" eventually "来年は2027年です。" clipboard
 screenshot computed
 
-xdotool windowactivate --sync "$window" key alt+F4
+close_window "$window"
 check "closing the window ends the program with 0" exits_with 0 "$program_pid"
 
 finish_checks

@@ -115,7 +115,7 @@ xdotool windowsize "$window" 248 40
 check "and to less than its controls' height" eventually 248x40 client_size "$window"
 screenshot shrunk
 
-xdotool windowactivate --sync "$window" key alt+F4
+close_window "$window"
 check "closing the window ends the program with 0" exits_with 0 "$program_pid"
 
 # The toolkit's own options must not reach it: the program reads no

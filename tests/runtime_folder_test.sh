@@ -42,7 +42,7 @@ state() {
 
 # The ways the running program is ended. The display is lost by ending the
 # program's own X server, which lose_display starts it on.
-close() { xdotool windowactivate --sync "$window" key alt+F4; }
+close() { close_window "$window"; }
 terminate() { kill -TERM "$program_pid"; }
 lose_display() { kill "$server_pid"; }
 

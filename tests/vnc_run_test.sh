@@ -158,7 +158,7 @@ wrong=$(printf '%s' "$password" | tr 'A-Za-z0-9' 'B-ZAb-za1-90')
 refused() { ! take_picture "$wrong" "$work/refused.jpg"; }
 check "a VNC client with another password is refused" refused
 
-xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null
+close_window "$window" 2>/dev/null
 # A run command still running is left to the clean-up, which ends what it
 # started too.
 check "closing the window ends the run command" wait_for_end "$terminal_pid"
