@@ -8,7 +8,7 @@
 // NEXTYEAR_SERVE (see forms/web/tests/browser.mjs).
 //
 // Usage: node bench/web_benchmark.mjs transfer|startup RUNS|activation
-import {mkdtempSync, readFileSync, rmSync, symlinkSync} from "node:fs";
+import {mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
@@ -57,13 +57,63 @@ async function transfer(browser, server) {
     `(${(total / 1024).toFixed(1)} KiB), ${(100 * total / budget).toFixed(0)}% of the 60 kB budget`);
 }
 
+// The processor time, in clock ticks, that the process `root` and every
+// process under it have used so far.
+function processorTicks(root) {
+  const children = new Map();
+  const ticks = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^[0-9]+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${name}/stat`, "utf8");
+    } catch {
+      continue;  // Ended meanwhile.
+    }
+    // After the command's name: state, parent, ..., user time, system time.
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    const pid = Number(name);
+    const parent = Number(fields[1]);
+    if (!children.has(parent)) children.set(parent, []);
+    children.get(parent).push(pid);
+    ticks.set(pid, Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  const pending = [root];
+  while (pending.length) {
+    const pid = pending.pop();
+    total += ticks.get(pid) ?? 0;
+    pending.push(...(children.get(pid) ?? []));
+  }
+  return total;
+}
+
+// Waits until the browser has finished its own start, at most 10 seconds:
+// until its processes have used at most one clock tick in a quarter of a
+// second. A user opens the page in a browser that is already running, but
+// one just launched goes on starting after its first tab is open (Chromium
+// 156 then loads its address bar's own page, some 0.5 s of processor time),
+// and on two cores that work would be timed as the page's.
+async function untilSettled(browser) {
+  const root = browser.process().pid;
+  const deadline = Date.now() + 10000;
+  let before = processorTicks(root);
+  while (Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    const now = processorTicks(root);
+    if (now - before <= 1) return;
+    before = now;
+  }
+}
+
 // Milliseconds from the start of navigation until the upper box has the
 // focus and the frame that shows it has been drawn, in a browser of its
-// own, with nothing cached: the task posted from the frame's callback runs
-// once the frame is done.
+// own that has finished starting, with nothing cached: the task posted
+// from the frame's callback runs once the frame is done.
 async function startOnce(address) {
   const browser = await launchBrowser();
   const page = await browser.newPage();
+  await untilSettled(browser);
   await page.evaluateOnNewDocument(() => {
     document.addEventListener("focusin", () => {
       if (window.focusedOnce) return;
