@@ -57,8 +57,8 @@ async function transfer(browser, server) {
     `(${(total / 1024).toFixed(1)} KiB), ${(100 * total / budget).toFixed(0)}% of the 60 kB budget`);
 }
 
-// The processor time, in clock ticks, that the process `root` and every
-// process under it have used so far.
+// The processor time, in clock ticks, that the process `root` and each
+// process under it have used so far, by process id.
 function processorTicks(root) {
   const children = new Map();
   const ticks = new Map();
@@ -78,14 +78,23 @@ function processorTicks(root) {
     children.get(parent).push(pid);
     ticks.set(pid, Number(fields[11]) + Number(fields[12]));
   }
-  let total = 0;
+  const tree = new Map();
   const pending = [root];
   while (pending.length) {
     const pid = pending.pop();
-    total += ticks.get(pid) ?? 0;
+    if (ticks.has(pid)) tree.set(pid, ticks.get(pid));
     pending.push(...(children.get(pid) ?? []));
   }
-  return total;
+  return tree;
+}
+
+// The ticks used between two readings of processorTicks: a process that
+// has ended since the first counts nothing, one that has started counts
+// all it has used.
+function ticksBetween(before, after) {
+  let used = 0;
+  for (const [pid, ticks] of after) used += ticks - (before.get(pid) ?? 0);
+  return used;
 }
 
 // Waits until the browser has finished its own start, at most 10 seconds:
@@ -101,7 +110,7 @@ async function untilSettled(browser) {
   while (Date.now() < deadline) {
     await new Promise((resolve) => setTimeout(resolve, 250));
     const now = processorTicks(root);
-    if (now - before <= 1) return;
+    if (ticksBetween(before, now) <= 1) return;
     before = now;
   }
 }
