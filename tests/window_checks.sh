@@ -53,8 +53,8 @@ wait_until_gone() { wait_until 5 is_gone "$1"; }
 # close_window WINDOW: closes the window with Alt+F4, which the window
 # manager takes, as a user does. A lone Shift goes first: on a busy machine
 # the first synthetic key of a session now and then reached the window
-# instead of the window manager's shortcut (4 closes in about 200 lost
-# under load, none in 240 with the Shift first).
+# instead of the window manager's shortcut, and with the Shift first none
+# was lost.
 close_window() {
   xdotool key shift
   sleep 0.5
