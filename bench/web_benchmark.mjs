@@ -115,33 +115,59 @@ async function untilSettled(browser) {
   }
 }
 
-// Milliseconds from the start of navigation until the upper box has the
-// focus and the frame that shows it has been drawn, in a browser of its
-// own that has finished starting, with nothing cached: the task posted
-// from the frame's callback runs once the frame is done.
-async function startOnce(address) {
-  const browser = await launchBrowser();
-  const page = await browser.newPage();
-  await untilSettled(browser);
-  await page.evaluateOnNewDocument(() => {
+// In the page, from its first script on: a promise of the time when the
+// first control took the focus and the frame that shows it was drawn (the
+// task posted from the frame's callback runs once the frame is done), and
+// of which control that was.
+function readyProbe() {
+  window.nextyearReady = new Promise((resolve) => {
     document.addEventListener("focusin", () => {
-      if (window.focusedOnce) return;
-      window.focusedOnce = true;
       requestAnimationFrame(() => {
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => {
-          window.readyAt = performance.now();
-        };
+        channel.port1.onmessage = () => resolve({
+          milliseconds: performance.now(),
+          focused: document.activeElement?.id,
+        });
         channel.port2.postMessage(null);
       });
-    }, true);
+    }, {capture: true, once: true});
   });
-  await page.goto(address, {waitUntil: "load"});
-  await waitUntilReady(page);
-  await page.waitForFunction(() => window.readyAt !== undefined);
-  const milliseconds = await page.evaluate(() => window.readyAt);
-  await browser.close();
-  return milliseconds;
+}
+
+// Milliseconds from the start of navigation until the upper box has the
+// focus and that frame is drawn, in a browser of its own that has finished
+// starting, with nothing cached. The browser's first tab is driven through
+// a bare DevTools session that asks for one answer: a puppeteer page would
+// have the browser report every request, every console message and every
+// frame to this process while the page starts, which costs the page with
+// more files more, and which no user's browser does.
+async function startOnce(address) {
+  const browser = await launchBrowser();
+  const tab = await browser.waitForTarget((target) => target.type() === "page");
+  const session = await tab.createCDPSession();
+  await session.send("Page.enable");
+  await session.send("Page.addScriptToEvaluateOnNewDocument", {source: `(${readyProbe})()`});
+  // A tab in the background would take no focus.
+  await session.send("Page.bringToFront");
+  await untilSettled(browser);
+  const parsed = new Promise((resolve) => session.once("Page.domContentEventFired", resolve));
+  await session.send("Page.navigate", {url: address});
+  await parsed;
+  let timer;
+  const tooLate = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${address}: not ready in 10 s`)), 10000);
+  });
+  const {result, exceptionDetails} = await Promise.race([tooLate, session.send("Runtime.evaluate", {
+    expression: "window.nextyearReady", awaitPromise: true, returnByValue: true,
+  })]).finally(() => {
+    clearTimeout(timer);
+    return browser.close();
+  });
+  if (exceptionDetails) throw new Error(`${address}: ${exceptionDetails.text}`);
+  if (result.value.focused !== "EditThisYear") {
+    throw new Error(`${address}: the focus went first to ${result.value.focused}`);
+  }
+  return result.value.milliseconds;
 }
 
 function quartiles(values) {
