@@ -17,7 +17,7 @@ endforeach()
 string(REPLACE "|" ";" stylesheets "${STYLESHEETS}")
 list(APPEND files
   ${SOURCE}/Nextyear.html ${SOURCE}/index.html
-  ${SOURCE}/manifest.webmanifest ${SOURCE}/early_compile.js)
+  ${SOURCE}/manifest.webmanifest)
 set(kept ${PROGRAM}.js ${PROGRAM}.wasm ${PROGRAM}.css)
 
 # The stylesheets' comments are for their readers: the page gets the rules

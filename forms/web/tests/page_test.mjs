@@ -6,10 +6,9 @@
 // go to NEXTYEAR_SCREENSHOTS; NEXTYEAR_FORM is the form description.
 import assert from "node:assert/strict";
 import {cpSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
-import {createServer} from "node:http";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
-import {basename, extname, join} from "node:path";
+import {join} from "node:path";
 import {after, before, describe, test} from "node:test";
 
 import {
@@ -363,49 +362,6 @@ describe("the page's files", () => {
       assert.deepEqual(messages, []);
     } finally {
       await context.close();
-    }
-  });
-
-  test("start from a server that does not call the WebAssembly application/wasm", async () => {
-    // Such a server's page compiles the WebAssembly once it is all there,
-    // from a second download, and says so on the console.
-    const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css"};
-    const server = createServer((request, response) => {
-      const name = basename(new URL(request.url, "http://localhost").pathname);
-      let body;
-      try {
-        body = readFileSync(join(dist, name));
-      } catch {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, {"Content-Type": types[extname(name)] ?? "application/octet-stream"});
-      response.end(body);
-    });
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    const context = await shared.browser.createBrowserContext();
-    const page = await context.newPage();
-    const downloads = [];
-    const messages = [];
-    page.on("response", (response) => {
-      if (new URL(response.url()).pathname.endsWith(".wasm")) downloads.push(response.status());
-    });
-    page.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
-    try {
-      await page.goto(`http://127.0.0.1:${server.address().port}/Nextyear.html`, {waitUntil: "load"});
-      await waitUntilReady(page);
-      await page.keyboard.type("1999");
-      await page.keyboard.press("Tab");
-      await page.keyboard.press("Tab");
-      await page.keyboard.press("Enter");
-      assert.equal((await windowState(page)).lower, "来年は2000年です。");
-      assert.deepEqual(downloads, [200, 200]);
-      assert.equal(messages.length, 1, messages.join("\n"));
-      assert.match(messages[0], /^warn: .*compiling it from its bytes$/);
-    } finally {
-      await context.close();
-      server.closeAllConnections();
-      await new Promise((resolve) => server.close(resolve));
     }
   });
 
