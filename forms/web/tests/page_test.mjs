@@ -6,9 +6,10 @@
 // go to NEXTYEAR_SCREENSHOTS; NEXTYEAR_FORM is the form description.
 import assert from "node:assert/strict";
 import {cpSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {createServer} from "node:http";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
-import {join} from "node:path";
+import {basename, extname, join} from "node:path";
 import {after, before, describe, test} from "node:test";
 
 import {
@@ -362,6 +363,50 @@ describe("the page's files", () => {
       assert.deepEqual(messages, []);
     } finally {
       await context.close();
+    }
+  });
+
+  test("start from a server that does not call the WebAssembly application/wasm", async () => {
+    // Such a server's page compiles the WebAssembly once it is all there,
+    // from a second download, and warns of it on the console, where there
+    // is no error.
+    const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css"};
+    const server = createServer((request, response) => {
+      const name = basename(new URL(request.url, "http://localhost").pathname);
+      let body;
+      try {
+        body = readFileSync(join(dist, name));
+      } catch {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {"Content-Type": types[extname(name)] ?? "application/octet-stream"});
+      response.end(body);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const context = await shared.browser.createBrowserContext();
+    const page = await context.newPage();
+    const downloads = [];
+    const messages = [];
+    page.on("response", (response) => {
+      if (new URL(response.url()).pathname.endsWith(".wasm")) downloads.push(response.status());
+    });
+    page.on("console", (message) => messages.push(`${message.type()}: ${message.text()}`));
+    try {
+      await page.goto(`http://127.0.0.1:${server.address().port}/Nextyear.html`, {waitUntil: "load"});
+      await waitUntilReady(page);
+      await page.keyboard.type("1999");
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("Enter");
+      assert.equal((await windowState(page)).lower, "来年は2000年です。");
+      assert.deepEqual(downloads, [200, 200]);
+      assert.ok(messages.length > 0, "a warning");
+      assert.deepEqual(messages.filter((message) => !message.startsWith("warn: ")), []);
+    } finally {
+      await context.close();
+      server.closeAllConnections();
+      await new Promise((resolve) => server.close(resolve));
     }
   });
 
