@@ -143,31 +143,43 @@ function readyProbe() {
 // more files more, and which no user's browser does.
 async function startOnce(address) {
   const browser = await launchBrowser();
-  const tab = await browser.waitForTarget((target) => target.type() === "page");
-  const session = await tab.createCDPSession();
-  await session.send("Page.enable");
-  await session.send("Page.addScriptToEvaluateOnNewDocument", {source: `(${readyProbe})()`});
-  // A tab in the background would take no focus.
-  await session.send("Page.bringToFront");
-  await untilSettled(browser);
-  const parsed = new Promise((resolve) => session.once("Page.domContentEventFired", resolve));
-  await session.send("Page.navigate", {url: address});
-  await parsed;
-  let timer;
-  const tooLate = new Promise((resolve, reject) => {
-    timer = setTimeout(() => reject(new Error(`${address}: not ready in 10 s`)), 10000);
-  });
-  const {result, exceptionDetails} = await Promise.race([tooLate, session.send("Runtime.evaluate", {
-    expression: "window.nextyearReady", awaitPromise: true, returnByValue: true,
-  })]).finally(() => {
-    clearTimeout(timer);
-    return browser.close();
-  });
-  if (exceptionDetails) throw new Error(`${address}: ${exceptionDetails.text}`);
-  if (result.value.focused !== "EditThisYear") {
-    throw new Error(`${address}: the focus went first to ${result.value.focused}`);
+  try {
+    const tab = await browser.waitForTarget((target) => target.type() === "page");
+    const session = await tab.createCDPSession();
+    await session.send("Page.enable");
+    await session.send("Page.addScriptToEvaluateOnNewDocument", {source: `(${readyProbe})()`});
+    // A tab in the background would take no focus.
+    await session.send("Page.bringToFront");
+    await untilSettled(browser);
+    return await within(10, `${address}: not ready in 10 s`, async () => {
+      const parsed = new Promise((resolve) => session.once("Page.domContentEventFired", resolve));
+      const {errorText} = await session.send("Page.navigate", {url: address});
+      if (errorText) throw new Error(`${address}: ${errorText}`);
+      await parsed;
+      const {result, exceptionDetails} = await session.send("Runtime.evaluate", {
+        expression: "window.nextyearReady", awaitPromise: true, returnByValue: true,
+      });
+      if (exceptionDetails) throw new Error(`${address}: ${exceptionDetails.text}`);
+      if (result.value.focused !== "EditThisYear") {
+        throw new Error(`${address}: the focus went first to ${result.value.focused}`);
+      }
+      return result.value.milliseconds;
+    });
+  } finally {
+    await browser.close();
   }
-  return result.value.milliseconds;
+}
+
+// What `work` resolves to, unless it takes longer than `seconds`: then an
+// error saying `message`, and whatever `work` does later is ignored.
+function within(seconds, message, work) {
+  const working = work();
+  working.catch(() => {});
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(message)), seconds * 1000);
+  });
+  return Promise.race([working, late]).finally(() => clearTimeout(timer));
 }
 
 function quartiles(values) {
